@@ -1,0 +1,177 @@
+#include "console/posix/terminal.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace terminal {
+namespace {
+
+int tty_fd = -1;
+bool stdout_is_tty = false;
+bool stdin_is_tty = false;
+termios user{};
+termios game{};
+termios line{};
+
+// Read from signal handlers, so plain flags of the signal-safe type.
+volatile std::sig_atomic_t started = 0;
+volatile std::sig_atomic_t active = 0;  // the game's settings are in force
+volatile std::sig_atomic_t reading_line = 0;
+volatile std::sig_atomic_t colours_on = 0;
+
+// The alternate screen gives the shell its own screen back, untouched, at exit.
+constexpr char enter_screen[] = "\x1b[?1049h";
+constexpr char game_colours_and_clear[] = "\x1b[47;94m\x1b[H\x1b[2J";
+constexpr char leave_screen[] = "\x1b[0m\x1b[?1049l";
+
+void write_all(int fd, const char* text, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, text, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    text += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+template <std::size_t N>
+void write_escape(const char (&sequence)[N]) {
+  if (stdout_is_tty) write_all(STDOUT_FILENO, sequence, N - 1);
+}
+
+void apply_settings(const termios& settings) {
+  if (tty_fd >= 0) tcsetattr(tty_fd, TCSANOW, &settings);
+}
+
+// Signal-safe: (re)enters the game's mode and screen.
+void enter() {
+  apply_settings(reading_line ? line : game);
+  if (!active) {
+    write_escape(enter_screen);
+    if (colours_on) write_escape(game_colours_and_clear);
+  }
+  active = 1;
+}
+
+void on_fatal_signal(int signal_number) {
+  const int saved_errno = errno;
+  restore();
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(signal_number, &default_action, nullptr);
+  // Blocked while this handler runs: delivered with its default action on
+  // return, so the exit status tells the truth.
+  raise(signal_number);
+  errno = saved_errno;
+}
+
+void on_continue(int) {
+  const int saved_errno = errno;
+  if (started) enter();
+  errno = saved_errno;
+}
+
+void install(int signal_number, void (*handler)(int));
+
+void on_stop(int signal_number) {
+  const int saved_errno = errno;
+  restore();
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(signal_number, &default_action, nullptr);
+  sigset_t stop_signal;
+  sigemptyset(&stop_signal);
+  sigaddset(&stop_signal, signal_number);
+  sigprocmask(SIG_UNBLOCK, &stop_signal, nullptr);
+  raise(signal_number);  // stops here until the shell's fg
+  sigprocmask(SIG_BLOCK, &stop_signal, nullptr);
+  install(signal_number, on_stop);
+  enter();
+  errno = saved_errno;
+}
+
+void install(int signal_number, void (*handler)(int)) {
+  struct sigaction current {};
+  sigaction(signal_number, nullptr, &current);
+  if (current.sa_handler == SIG_IGN) return;  // started with it ignored: keep it so
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal_number, &action, nullptr);
+}
+
+bool same_terminal(int fd_a, int fd_b) {
+  struct stat a {};
+  struct stat b {};
+  return isatty(fd_a) && fstat(fd_a, &a) == 0 && fstat(fd_b, &b) == 0 &&
+         a.st_rdev == b.st_rdev;
+}
+
+void restore_at_exit() { restore(); }
+
+}  // namespace
+
+void start() {
+  stdout_is_tty = isatty(STDOUT_FILENO) != 0;
+  tty_fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty_fd >= 0 && tcgetattr(tty_fd, &user) != 0) {
+    ::close(tty_fd);
+    tty_fd = -1;
+  }
+  stdin_is_tty = tty_fd >= 0 && same_terminal(STDIN_FILENO, tty_fd);
+
+  game = user;
+  game.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  game.c_lflag |= ISIG;
+  game.c_cc[VMIN] = 1;
+  game.c_cc[VTIME] = 0;
+  line = user;
+  line.c_lflag |= ICANON | ECHO | ISIG;
+
+  for (const int fatal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    install(fatal, on_fatal_signal);
+  }
+  install(SIGTSTP, on_stop);
+  install(SIGCONT, on_continue);
+  std::atexit(restore_at_exit);
+
+  started = 1;
+  enter();
+}
+
+void restore() {
+  if (!active) return;
+  active = 0;
+  apply_settings(user);
+  write_escape(leave_screen);
+}
+
+bool has_keyboard() { return tty_fd >= 0; }
+int keyboard_fd() { return tty_fd; }
+bool shows_escapes() { return stdout_is_tty; }
+bool lines_come_from_keyboard() { return stdin_is_tty; }
+const termios& user_settings() { return user; }
+void note_game_colours() { colours_on = 1; }
+
+LineMode::LineMode() {
+  reading_line = 1;
+  if (active) apply_settings(line);
+}
+
+LineMode::~LineMode() {
+  reading_line = 0;
+  if (active) apply_settings(game);
+}
+
+}  // namespace terminal

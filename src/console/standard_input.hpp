@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The four reads of standard input. Each leaves what it does not take waiting
+// for the next read. When standard input has ended, or can no longer be read,
+// every read ends the program at once with status 0: that is how a player
+// leaves with Ctrl-D, and nothing is ever redrawn or retried on a dead stream.
+namespace standard_input {
+
+// Skips white space, empty lines included, and takes the next character.
+char read_char();
+
+// Removes exactly one waiting character, whatever it is.
+void discard_char();
+
+// Reads one line into `buffer`: at most size-1 characters and a terminating
+// zero. The line break is consumed, not stored; the rest of a longer line is
+// dropped.
+void read_line(char* buffer, std::size_t size);
+
+template <std::size_t N>
+void read_line(char (&buffer)[N]) {
+  read_line(buffer, N);
+}
+
+// Reads a decimal integer into `value`. When the input holds no integer in the
+// signed 32-bit range, `value` is left as it was, the rest of the line is
+// dropped, and the result is false.
+bool read_int(std::int32_t& value);
+
+}  // namespace standard_input

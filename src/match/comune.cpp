@@ -1,0 +1,82 @@
+#include "match/comune.hpp"
+
+#include <iostream>
+#include <limits>
+
+#include "console/console.hpp"
+#include "console/standard_input.hpp"
+
+namespace dadi {
+namespace {
+
+constexpr std::int32_t valore_per_terminare = 2;
+
+// A settlement moves a credit by the bet either way; both results must stay
+// representable, or the sum would overflow.
+bool regolabile(std::int32_t credito, std::int32_t puntata) {
+  const std::int64_t vinto = std::int64_t{credito} + puntata;
+  const std::int64_t perso = std::int64_t{credito} - puntata;
+  constexpr std::int64_t minimo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t massimo = std::numeric_limits<std::int32_t>::max();
+  return vinto >= minimo && vinto <= massimo && perso >= minimo && perso <= massimo;
+}
+
+}  // namespace
+
+void leggi_primo_nome() {
+  standard_input::discard_char();
+  standard_input::read_line(nome1);
+}
+
+std::int32_t lancia_dado(std::int32_t (&valori)[lanci_per_set], std::int32_t& punteggio) {
+  const std::int32_t valore = console::random_number() % 6 + 1;
+  valori[static_cast<std::size_t>(i)] = valore;
+  punteggio += valore;
+  return valore;
+}
+
+void chiedi_puntata(const char* apertura, const char* nome, std::int32_t& puntata,
+                    std::int32_t credito) {
+  for (;;) {
+    std::cout << apertura << nome << " fai la tua puntata = ";
+    if (!standard_input::read_int(puntata)) {
+      std::cout << " \n\n\t La puntata deve essere un numero intero.\n\n";
+    } else if (puntata > credito) {
+      std::cout << " \n\n\t Non si fa credito a nessuno!!!\n\n";
+    } else if (!regolabile(credito, puntata)) {
+      std::cout << " \n\n\t Puntata fuori dai limiti consentiti.\n\n";
+    } else {
+      return;
+    }
+  }
+}
+
+void intestazione_lancio() {
+  console::clear_screen();
+  std::cout << "\n\t\t\t\t   Partita\n\n ";
+  std::cout << "\t\t\t\tLancio numero " << i + 1;
+}
+
+void mostra_lancio(std::int32_t valore, std::int32_t punteggio) {
+  console::wait_ms(attesa_ms);
+  std::cout << valore;
+  std::cout << "\n\n Punteggio totale = ";
+  console::wait_ms(attesa_ms);
+  std::cout << punteggio;
+}
+
+void decisione_fine_set(bool credito_esaurito) {
+  if (credito_esaurito) {
+    std::cout << "\n\n\tPartita terminata...";
+    p = valore_per_terminare;
+    console::read_key();
+  } else {
+    std::cout << "\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.";
+    // Anything but a whole number ends the match, as any number but 1 does.
+    if (!standard_input::read_int(p)) p = valore_per_terminare;
+  }
+  ris1 = 0;
+  ris2 = 0;
+}
+
+}  // namespace dadi

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/stato.hpp"
+#include "support/game_run.hpp"
+#include "support/match_screens.hpp"
+#include "support/scripted_console.hpp"
+#include "support/screens.hpp"
+
+namespace {
+
+using namespace match_screens;
+using screens::congedo;
+using screens::menu;
+
+const std::string opening =
+    "[CLS]\n\n\tPartita a due giocatori \n\n"
+    "\n\tGiocatore 1 inserisci il tuo nome = "
+    "\n\tGiocatore 2 inserisci il tuo nome = ";
+
+// Die values of one set where player 1 wins 17 to 15, one where player 2
+// wins, and one drawn.
+const std::vector<int> wins1{3, 5, 2, 6, 1};
+const std::vector<int> loses2{4, 4, 4, 1, 2};
+const std::vector<int> low{1, 1, 1, 1, 1};
+const std::vector<int> high{6, 6, 6, 6, 6};
+
+std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+void expect_all_drawn(const GameRun& run) {
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(scripted_console::unscripted_draws(), 0);
+  EXPECT_EQ(scripted_console::draws_left(), 0U);
+}
+
+TEST(TwoPlayerMatch, WholeSetByteForByte) {
+  const GameRun run = play("g\nAnna\nBruno\n30\n20\n2\ne\n", sets(wins1, loses2));
+  const Side anna{"Anna", 100};
+  const Side bruno{"Bruno", 100};
+  const std::string first_throw =
+      "[CLS]\n\t\t\t\t   Partita\n\n \t\t\t\tLancio numero 1"
+      "\n\n\t\tCredito Anna = 100 -- Credito Bruno = 100"
+      "\n\n\t\tPunteggio Anna = 0 -- Punteggio Bruno = 0"
+      "\n\n\n Lancia il dado Anna  [KEY][WAIT 1500]3\n\n Punteggio totale = [WAIT 1500]3"
+      "\n\n\n Lancia il dado Bruno  [KEY][WAIT 1500]4\n\n Punteggio totale = [WAIT 1500]4"
+      "[KEY]";
+  const std::string expected =
+      menu + opening + "[CLS]" + two_player_credits(anna, bruno) +
+      "\n\n\n\t Anna fai la tua puntata = " + "\n\n\t Bruno fai la tua puntata = " +
+      first_throw + two_player_throw(2, anna, bruno, 3, 4, 5, 4) +
+      two_player_throw(3, anna, bruno, 8, 8, 2, 4) +
+      two_player_throw(4, anna, bruno, 10, 12, 6, 1) +
+      two_player_throw(5, anna, bruno, 16, 13, 1, 2) + "\n\n Il vincitore e' Anna" +
+      two_player_credits({"Anna", 130}, {"Bruno", 80}) + continue_prompt + menu + congedo;
+  EXPECT_EQ(run.transcript, expected);
+  expect_all_drawn(run);
+}
+
+TEST(TwoPlayerMatch, LeavesTheStateAsASetEnds) {
+  play("g\nAnna\nBruno\n30\n20\n2\ne\n", sets(wins1, loses2));
+  using namespace dadi;
+  EXPECT_EQ(i, 5);
+  EXPECT_EQ(ris1, 0);
+  EXPECT_EQ(ris2, 0);
+  EXPECT_EQ(p, 2);
+  EXPECT_EQ(std::vector<int>(giocatore1, giocatore1 + 5), wins1);
+  EXPECT_EQ(std::vector<int>(giocatore2, giocatore2 + 5), loses2);
+  EXPECT_STREQ(nome1, "Anna");
+  EXPECT_STREQ(nome2, "Bruno");
+  EXPECT_EQ(puntata1, 30);
+  EXPECT_EQ(puntata2, 20);
+}
+
+struct Settlement {
+  const char* name;
+  std::vector<int> dice1, dice2;
+  int bet1, bet2;
+  int credit1, credit2;
+  std::string result;
+};
+
+void PrintTo(const Settlement& c, std::ostream* out) { *out << c.name; }
+
+class TwoPlayerSettlement : public testing::TestWithParam<Settlement> {};
+
+TEST_P(TwoPlayerSettlement, MovesEachCreditByItsOwnBet) {
+  const Settlement& c = GetParam();
+  const GameRun run = play("g\nAnna\nBruno\n" + std::to_string(c.bet1) + "\n" +
+                               std::to_string(c.bet2) + "\n2\ne\n",
+                           sets(c.dice1, c.dice2));
+  EXPECT_EQ(dadi::credito1, c.credit1);
+  EXPECT_EQ(dadi::credito2, c.credit2);
+  const std::string ending = c.result + two_player_credits({"Anna", c.credit1}, {"Bruno", c.credit2}) +
+                             continue_prompt + menu + congedo;
+  EXPECT_TRUE(run.transcript.ends_with(ending)) << run.transcript;
+  expect_all_drawn(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoPlayerSettlement,
+    testing::Values(
+        Settlement{"FirstWins", wins1, loses2, 30, 50, 130, 50, "\n\n Il vincitore e' Anna"},
+        Settlement{"SecondWins", loses2, wins1, 30, 50, 70, 150, "\n\n Il vincitore e' Bruno"},
+        Settlement{"DrawCostsBothTheirOwnBets", wins1, wins1, 10, 20, 90, 80, "\n\n Parita'"},
+        Settlement{"ZeroBetsChangeNothing", wins1, loses2, 0, 0, 100, 100,
+                   "\n\n Il vincitore e' Anna"},
+        Settlement{"NegativeBetOfTheWinnerLowersIt", wins1, loses2, -10, 5, 90, 95,
+                   "\n\n Il vincitore e' Anna"},
+        Settlement{"NegativeBetOfTheLoserRaisesIt", wins1, loses2, 5, -10, 105, 110,
+                   "\n\n Il vincitore e' Anna"},
+        Settlement{"NegativeBetsInADrawRaiseBoth", low, low, -7, -3, 107, 103, "\n\n Parita'"},
+        Settlement{"WinningTheWholeCreditDoublesIt", high, low, 100, 1, 200, 99,
+                   "\n\n Il vincitore e' Anna"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(TwoPlayerMatch, BetAboveTheCreditIsRefusedAndAskedAgain) {
+  const GameRun run = play("g\nAnna\nBruno\n101\n100\n150\n7\n2\ne\n", sets(wins1, loses2));
+  EXPECT_NE(run.transcript.find("[CLS]" + two_player_credits({"Anna", 100}, {"Bruno", 100}) +
+                                "\n\n\n\t Anna fai la tua puntata = " + refusal +
+                                "\n\n\n\t Anna fai la tua puntata = " +
+                                "\n\n\t Bruno fai la tua puntata = " + refusal +
+                                "\n\n\t Bruno fai la tua puntata = " + "[CLS]"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(dadi::credito1, 200);
+  EXPECT_EQ(dadi::credito2, 93);
+}
+
+TEST(TwoPlayerMatch, BetThatIsNoNumberIsAskedAgainAndNeverReused) {
+  const GameRun run =
+      play("g\nAnna\nBruno\ntrenta 30\n99999999999\n40\n-\n5\n2\ne\n", sets(wins1, loses2));
+  EXPECT_NE(run.transcript.find("\n\n\n\t Anna fai la tua puntata = " + not_a_number +
+                                "\n\n\n\t Anna fai la tua puntata = " + not_a_number +
+                                "\n\n\n\t Anna fai la tua puntata = " +
+                                "\n\n\t Bruno fai la tua puntata = " + not_a_number +
+                                "\n\n\t Bruno fai la tua puntata = [CLS]"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(dadi::credito1, 140);
+  EXPECT_EQ(dadi::credito2, 95);
+}
+
+TEST(TwoPlayerMatch, BetThatWouldTakeACreditOutOfRangeIsRefused) {
+  // 100 - (-2147483548) is one past the largest credit; one less just fits.
+  const GameRun run = play("g\nAnna\nBruno\n-2147483548\n-2147483648\n-2147483547\n0\n2\ne\n",
+                           sets(loses2, wins1));
+  EXPECT_NE(run.transcript.find("\n\n\n\t Anna fai la tua puntata = " + out_of_limits +
+                                "\n\n\n\t Anna fai la tua puntata = " + out_of_limits +
+                                "\n\n\n\t Anna fai la tua puntata = " +
+                                "\n\n\t Bruno fai la tua puntata = [CLS]"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(dadi::credito1, 2147483647);
+}
+
+TEST(TwoPlayerMatch, WholeCreditLostEndsTheMatchWithOneKey) {
+  const GameRun run = play("g\nAnna\nBruno\n100\n10\ne\n", sets(loses2, wins1));
+  EXPECT_TRUE(run.transcript.ends_with("\n\n Il vincitore e' Bruno" +
+                                       two_player_credits({"Anna", 0}, {"Bruno", 110}) +
+                                       match_over + menu + congedo))
+      << run.transcript;
+  EXPECT_EQ(run.transcript.find(continue_prompt), std::string::npos);
+  EXPECT_EQ(dadi::p, 2);
+}
+
+TEST(TwoPlayerMatch, BothCreditsSpentInADrawEndTheMatchOnce) {
+  const GameRun run = play("g\nAnna\nBruno\n100\n100\ne\n", sets(wins1, wins1));
+  EXPECT_TRUE(run.transcript.ends_with("\n\n Parita'" +
+                                       two_player_credits({"Anna", 0}, {"Bruno", 0}) +
+                                       match_over + menu + congedo))
+      << run.transcript;
+}
+
+TEST(TwoPlayerMatch, CreditBelowZeroDoesNotEndTheMatch) {
+  const GameRun run = play("g\nAnna\nBruno\n-150\n0\n2\ne\n", sets(wins1, loses2));
+  EXPECT_EQ(dadi::credito1, -50);
+  EXPECT_NE(run.transcript.find(continue_prompt), std::string::npos);
+}
+
+TEST(TwoPlayerMatch, ContinueWithOnePlaysAnotherSetWithTheSettledCredits) {
+  const GameRun run = play("g\nAnna\nBruno\n30\n20\n1\n5\n5\n2\ne\n",
+                           concat(sets(wins1, loses2), sets(loses2, wins1)));
+  const Side anna{"Anna", 130};
+  const Side bruno{"Bruno", 80};
+  EXPECT_NE(run.transcript.find(continue_prompt + "[CLS]" + two_player_credits(anna, bruno) +
+                                "\n\n\n\t Anna fai la tua puntata = " +
+                                "\n\n\t Bruno fai la tua puntata = " +
+                                two_player_throw(1, anna, bruno, 0, 0, 4, 3)),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(dadi::credito1, 125);
+  EXPECT_EQ(dadi::credito2, 85);
+  expect_all_drawn(run);
+}
+
+class ContinueChoice : public testing::TestWithParam<std::string> {};
+
+TEST_P(ContinueChoice, AnythingButOneEndsTheMatch) {
+  const GameRun run = play("g\nAnna\nBruno\n30\n20\n" + GetParam() + "\ne\n", sets(wins1, loses2));
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo)) << run.transcript;
+  EXPECT_NE(dadi::p, 1);
+  expect_all_drawn(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ContinueChoice,
+                         testing::Values("2", "0", "3", "-1", "02", "no", "abc 1",
+                                         "99999999999"));
+
+TEST(TwoPlayerMatch, CharactersAfterTheMenuChoiceBecomeTheFirstName) {
+  const GameRun run = play("gabc\nBruno\n5\n5\n2\ne\n", sets(wins1, loses2));
+  EXPECT_STREQ(dadi::nome1, "bc");
+  EXPECT_STREQ(dadi::nome2, "Bruno");
+  EXPECT_TRUE(run.transcript.starts_with(menu + opening + "[CLS]"));
+}
+
+TEST(TwoPlayerMatch, EmptyNameShowsNothingBetweenTheTexts) {
+  const GameRun run = play("g\n\nBruno\n5\n5\n2\ne\n", sets(loses2, wins1));
+  EXPECT_NE(run.transcript.find("\n\n\t\tCredito  = 100 -- Credito Bruno = 100"),
+            std::string::npos);
+  EXPECT_NE(run.transcript.find("\n\n\n\t  fai la tua puntata = "), std::string::npos);
+  EXPECT_NE(run.transcript.find("\n\n\n Lancia il dado   [KEY]"), std::string::npos);
+}
+
+TEST(TwoPlayerMatch, NamesOfNineteenCharactersShowWholeAndLongerOnesAreCut) {
+  const GameRun run = play("g\nAnna Maria Bianchi!\nBruno Rossi Verdi Neri\n5\n5\n2\ne\n",
+                           sets(wins1, loses2));
+  EXPECT_STREQ(dadi::nome1, "Anna Maria Bianchi!");
+  EXPECT_STREQ(dadi::nome2, "Bruno Rossi Verdi N");
+  EXPECT_NE(run.transcript.find("\n\n Il vincitore e' Anna Maria Bianchi!"), std::string::npos);
+  expect_all_drawn(run);
+}
+
+TEST(TwoPlayerMatch, SecondNumberOnTheFirstBetLineIsTheSecondBet) {
+  const GameRun run = play("g\nAnna\nBruno\n30 20\n2\ne\n", sets(wins1, loses2));
+  EXPECT_EQ(dadi::puntata1, 30);
+  EXPECT_EQ(dadi::puntata2, 20);
+  EXPECT_EQ(dadi::credito2, 80);
+  expect_all_drawn(run);
+}
+
+TEST(TwoPlayerMatch, SecondMatchAsksTheNamesAgainAndStartsFromAHundred) {
+  const GameRun run = play("g\nAnna\nBruno\n100\n10\ng\nCarla\nDario\n1\n1\n2\ne\n",
+                           concat(sets(loses2, wins1), sets(wins1, loses2)));
+  EXPECT_NE(run.transcript.find(match_over + menu + opening + "[CLS]" +
+                                two_player_credits({"Carla", 100}, {"Dario", 100})),
+            std::string::npos);
+  EXPECT_NE(run.transcript.find(two_player_throw(1, {"Carla", 100}, {"Dario", 100}, 0, 0, 3, 4)),
+            std::string::npos);
+  EXPECT_EQ(dadi::credito1, 101);
+  expect_all_drawn(run);
+}
+
+class EndOfInputInTheMatch : public testing::TestWithParam<std::string> {};
+
+TEST_P(EndOfInputInTheMatch, EndsTheProgramAtOnce) {
+  const GameRun run = play(GetParam(), sets(wins1, loses2));
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_FALSE(run.transcript.ends_with(menu)) << "no menu after the input has ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachRead, EndOfInputInTheMatch,
+                         testing::Values("g", "g\n", "g\nAnna", "g\nAnna\n", "g\nAnna\nBruno\n",
+                                         "g\nAnna\nBruno\n30\n", "g\nAnna\nBruno\n30\n20\n",
+                                         "g\nAnna\nBruno\n101\n", "g\nAnna\nBruno\nabc\n"));
+
+}  // namespace

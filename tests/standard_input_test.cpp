@@ -1,0 +1,167 @@
+#include "console/standard_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "support/scripted_console.hpp"
+
+namespace {
+
+// Standard input from a string for the length of a test.
+class StandardInput : public testing::Test {
+ protected:
+  void feed(const std::string& text) {
+    input_.str(text);
+    std::cin.rdbuf(input_.rdbuf());
+    std::cin.clear();
+  }
+  void TearDown() override {
+    std::cin.rdbuf(saved_);
+    std::cin.clear();
+  }
+  static std::string rest() {
+    std::string left;
+    std::getline(std::cin, left, '\0');
+    return left;
+  }
+
+ private:
+  std::istringstream input_;
+  std::streambuf* saved_ = std::cin.rdbuf();
+};
+
+template <typename Read>
+int exit_status_of(Read read) {
+  try {
+    read();
+  } catch (const scripted_console::ProcessEnded& ended) {
+    return ended.status;
+  }
+  ADD_FAILURE() << "the read did not end the process";
+  return -1;
+}
+
+TEST_F(StandardInput, CharacterReadLeavesTheRestOfTheLine) {
+  feed(" \n\t x y\n");
+  EXPECT_EQ(standard_input::read_char(), 'x');
+  EXPECT_EQ(rest(), " y\n");
+}
+
+TEST_F(StandardInput, DiscardTakesExactlyOneCharacterWhateverItIs) {
+  feed(" abc\n");
+  standard_input::discard_char();
+  EXPECT_EQ(rest(), "abc\n");
+}
+
+TEST_F(StandardInput, LineReadKeepsBlanksAndConsumesTheLineBreak) {
+  feed(" Anna Maria \nBruno\n");
+  char name[20] = "stale";
+  standard_input::read_line(name);
+  EXPECT_STREQ(name, " Anna Maria ");
+  EXPECT_EQ(rest(), "Bruno\n");
+}
+
+TEST_F(StandardInput, LineOfNineteenCharactersIsStoredWhole) {
+  feed("abcdefghijklmnopqrs\nnext\n");
+  char name[20];
+  standard_input::read_line(name);
+  EXPECT_STREQ(name, "abcdefghijklmnopqrs");
+  EXPECT_EQ(rest(), "next\n");
+}
+
+TEST_F(StandardInput, LongerLineKeepsNineteenAndDropsTheRest) {
+  feed("abcdefghijklmnopqrstuvwxyz\nnext\n");
+  char name[20];
+  standard_input::read_line(name);
+  EXPECT_STREQ(name, "abcdefghijklmnopqrs");
+  EXPECT_TRUE(std::cin.good());
+  EXPECT_EQ(rest(), "next\n");
+}
+
+TEST_F(StandardInput, EmptyLineGivesAnEmptyName) {
+  feed("\nnext\n");
+  char name[20] = "stale";
+  standard_input::read_line(name);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(rest(), "next\n");
+}
+
+TEST_F(StandardInput, LastLineWithoutALineBreakIsStillAName) {
+  feed("Anna");
+  char name[20];
+  standard_input::read_line(name);
+  EXPECT_STREQ(name, "Anna");
+}
+
+struct IntegerCase {
+  const char* name;
+  const char* input;
+  bool read;
+  std::int32_t value;
+  const char* left;
+};
+
+void PrintTo(const IntegerCase& c, std::ostream* out) { *out << c.name; }
+
+
+class IntegerRead : public StandardInput, public testing::WithParamInterface<IntegerCase> {};
+
+TEST_P(IntegerRead, TakesAWholeNumberInRangeOrReportsFailure) {
+  const IntegerCase& c = GetParam();
+  feed(c.input);
+  std::int32_t value = 77;
+  EXPECT_EQ(standard_input::read_int(value), c.read);
+  EXPECT_EQ(value, c.value);
+  EXPECT_TRUE(std::cin.good());
+  EXPECT_EQ(rest(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerRead,
+    testing::Values(
+        IntegerCase{"Plain", "30\n", true, 30, "\n"},
+        IntegerCase{"SkipsBlanksAndEmptyLines", "\n \t\n  42 rest\n", true, 42, " rest\n"},
+        IntegerCase{"StopsBeforeTheFirstNonDigit", "12abc\n", true, 12, "abc\n"},
+        IntegerCase{"PlusSign", "+7\n", true, 7, "\n"},
+        IntegerCase{"Negative", "-15\n", true, -15, "\n"},
+        IntegerCase{"LeadingZeros", "007\n", true, 7, "\n"},
+        IntegerCase{"NoHexadecimal", "0x10\n", true, 0, "x10\n"},
+        IntegerCase{"Largest", "2147483647\n", true, 2147483647, "\n"},
+        IntegerCase{"Smallest", "-2147483648\n", true, INT32_MIN, "\n"},
+        IntegerCase{"SecondNumberStaysWaiting", "30 1\n", true, 30, " 1\n"},
+        IntegerCase{"WordIsNoNumberAndItsLineIsDropped", "abc def\nnext\n", false, 77, "next\n"},
+        IntegerCase{"LoneSignIsNoNumber", "-\nnext\n", false, 77, "next\n"},
+        IntegerCase{"OneAboveTheRange", "2147483648\nnext\n", false, 77, "next\n"},
+        IntegerCase{"OneBelowTheRange", "-2147483649\nnext\n", false, 77, "next\n"},
+        IntegerCase{"FarAboveTheRange", "99999999999999999999 1\nnext\n", false, 77, "next\n"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(StandardInput, EveryReadEndsTheProcessAtEndOfInput) {
+  char name[20];
+  std::int32_t value = 0;
+  feed("");
+  EXPECT_EQ(exit_status_of([] { standard_input::read_char(); }), 0);
+  feed("  \n\n");
+  EXPECT_EQ(exit_status_of([] { standard_input::read_char(); }), 0);
+  feed("");
+  EXPECT_EQ(exit_status_of([] { standard_input::discard_char(); }), 0);
+  feed("");
+  EXPECT_EQ(exit_status_of([&] { standard_input::read_line(name); }), 0);
+  feed(" \n ");
+  EXPECT_EQ(exit_status_of([&] { standard_input::read_int(value); }), 0);
+  feed("12345678901234567890");  // out of range, and nothing after it
+  EXPECT_EQ(exit_status_of([&] { standard_input::read_int(value); }), 0);
+}
+
+TEST_F(StandardInput, NumberAtTheVeryEndIsStillRead) {
+  feed("25");
+  std::int32_t value = 0;
+  EXPECT_TRUE(standard_input::read_int(value));
+  EXPECT_EQ(value, 25);
+}
+
+}  // namespace
