@@ -6,7 +6,7 @@
 
 #include "console/console.hpp"
 #include "console/pause_prompt.hpp"
-#include "console/posix/key_reader.hpp"
+#include "console/posix/keyboard.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/terminal_input.hpp"
 
@@ -50,7 +50,7 @@ void pause() {
 void read_key() {
   std::cout.flush();
   if (!terminal::has_keyboard()) return;
-  if (!key_reader::read_key_press(terminal::keyboard_fd())) end_process(0);
+  if (!keyboard::read_key_press()) end_process(0);
 }
 
 void wait_ms(int milliseconds) {

@@ -1,7 +1,6 @@
 #include "console/posix/terminal.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,12 +16,10 @@ bool stdout_is_tty = false;
 bool stdin_is_tty = false;
 termios user{};
 termios game{};
-termios line{};
 
 // Read from signal handlers, so plain flags of the signal-safe type.
 volatile std::sig_atomic_t started = 0;
 volatile std::sig_atomic_t active = 0;  // the game's settings are in force
-volatile std::sig_atomic_t reading_line = 0;
 volatile std::sig_atomic_t colours_on = 0;
 
 // The alternate screen gives the shell its own screen back, untouched, at exit.
@@ -53,7 +50,7 @@ void apply_settings(const termios& settings) {
 
 // Signal-safe: (re)enters the game's mode and screen.
 void enter() {
-  apply_settings(reading_line ? line : game);
+  apply_settings(game);
   if (!active) {
     write_escape(enter_screen);
     if (colours_on) write_escape(game_colours_and_clear);
@@ -111,11 +108,11 @@ void install(int signal_number, void (*handler)(int)) {
   sigaction(signal_number, &action, nullptr);
 }
 
-bool same_terminal(int fd_a, int fd_b) {
-  struct stat a {};
-  struct stat b {};
-  return isatty(fd_a) && fstat(fd_a, &a) == 0 && fstat(fd_b, &b) == 0 &&
-         a.st_rdev == b.st_rdev;
+// A session has one controlling terminal: standard input is the keyboard's
+// terminal exactly when it is a terminal of this process's session.
+bool is_controlling_terminal(int fd) {
+  const pid_t session = tcgetsid(fd);
+  return session != -1 && session == getsid(0);
 }
 
 void restore_at_exit() { restore(); }
@@ -129,15 +126,13 @@ void start() {
     ::close(tty_fd);
     tty_fd = -1;
   }
-  stdin_is_tty = tty_fd >= 0 && same_terminal(STDIN_FILENO, tty_fd);
+  stdin_is_tty = tty_fd >= 0 && is_controlling_terminal(STDIN_FILENO);
 
   game = user;
   game.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   game.c_lflag |= ISIG;
   game.c_cc[VMIN] = 1;
   game.c_cc[VTIME] = 0;
-  line = user;
-  line.c_lflag |= ICANON | ECHO | ISIG;
 
   for (const int fatal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     install(fatal, on_fatal_signal);
@@ -163,15 +158,5 @@ bool shows_escapes() { return stdout_is_tty; }
 bool lines_come_from_keyboard() { return stdin_is_tty; }
 const termios& user_settings() { return user; }
 void note_game_colours() { colours_on = 1; }
-
-LineMode::LineMode() {
-  reading_line = 1;
-  if (active) apply_settings(line);
-}
-
-LineMode::~LineMode() {
-  reading_line = 0;
-  if (active) apply_settings(game);
-}
 
 }  // namespace terminal

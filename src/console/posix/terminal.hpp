@@ -3,9 +3,9 @@
 #include <termios.h>
 
 // The one place that changes the terminal. The game runs with the keyboard in
-// its own mode (no echo, one key at a time, signals still on), switches to
-// the user's line editing only while a line of standard input is read from
-// the keyboard, and every way out puts back the settings it found.
+// its own mode (no echo, one key at a time, signals still on: lines are
+// echoed and edited by the game itself), on a screen of its own; every way
+// out puts back the settings and the screen it found.
 namespace terminal {
 
 // Opens the keyboard, saves its settings, installs the signal handlers that
@@ -26,19 +26,10 @@ bool shows_escapes();
 // Whether standard input is the keyboard's own terminal.
 bool lines_come_from_keyboard();
 
-// The editing keys of the user's line mode.
+// The settings found at start, whose editing keys the game's line editor uses.
 const termios& user_settings();
 
 // Remembers that the game's colours are on, so a resumed game gets them back.
 void note_game_colours();
-
-// Echo and line editing while a line is read from the keyboard.
-class LineMode {
- public:
-  LineMode();
-  ~LineMode();
-  LineMode(const LineMode&) = delete;
-  LineMode& operator=(const LineMode&) = delete;
-};
 
 }  // namespace terminal

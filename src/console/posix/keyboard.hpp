@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+// The keyboard: single key presses and typed lines, from one queue of what
+// was typed. Keys typed ahead wait in it for whichever read comes next, as
+// they do in a console's input buffer.
+namespace keyboard {
+
+// Waits for one key press. A key that sends several bytes (an arrow, a
+// function key, Alt with a key, a non-ASCII letter) counts as one press; a
+// lone Esc returns without waiting for more. False when the terminal can no
+// longer be read.
+bool read_key_press();
+
+// Reads one line with echo and editing, its line break included. Returns the
+// bytes stored, 0 at end of input (the end-of-file key on an empty line) or
+// when the terminal can no longer be read.
+std::size_t read_line(char* into, std::size_t size);
+
+}  // namespace keyboard

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view menu_prompt = "Scegli l'operazione da eseguire e premi invio...";
+constexpr std::string_view continue_prompt =
+    "Digitare 1 e premere invio per continuare la partita, 2 per terminare.";
+
+// Every die value and running total the screens showed, side by side.
+std::map<std::string, std::vector<std::pair<int, int>>> throws_shown(const std::string& screen) {
+  static const std::regex shown(
+      R"(Lancia il dado (\S+)  ?(\d+)\r\n\r\n Punteggio totale = (\d+))");
+  std::map<std::string, std::vector<std::pair<int, int>>> throws;
+  for (std::sregex_iterator it(screen.begin(), screen.end(), shown), end; it != end; ++it) {
+    throws[(*it)[1]].emplace_back(std::stoi((*it)[2]), std::stoi((*it)[3]));
+  }
+  return throws;
+}
+
+// Checks that each side's five values are die values and its totals add up;
+// returns the final total.
+int final_total(const std::vector<std::pair<int, int>>& throws) {
+  EXPECT_EQ(throws.size(), 5U);
+  int total = 0;
+  for (const auto& [value, shown_total] : throws) {
+    EXPECT_GE(value, 1);
+    EXPECT_LE(value, 6);
+    total += value;
+    EXPECT_EQ(shown_total, total);
+  }
+  return total;
+}
+
+void end_at_the_menu(PtySession& game) {
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("e\n");
+  ASSERT_TRUE(game.wait_for("Premere un tasto"));
+  game.type("k");
+  const std::optional<int> status = game.wait_exit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+// Presses a key at the side's throw prompt and checks that its value waits
+// for the pause that follows.
+void throw_for(PtySession& game, const std::string& name) {
+  ASSERT_TRUE(game.wait_for("Lancia il dado " + name + "  "));
+  game.type("z");
+  EXPECT_FALSE(game.shows_within("Punteggio totale", 1000ms)) << "the value comes after a wait";
+  ASSERT_TRUE(game.wait_for("Punteggio totale = "));
+}
+
+TEST(MatchOnATerminal, TwoPlayersPlayAWholeSet) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("g\n");
+  ASSERT_TRUE(game.wait_for("Giocatore 1 inserisci il tuo nome = "));
+  game.type("Anna\n");
+  ASSERT_TRUE(game.wait_for("Giocatore 2 inserisci il tuo nome = "));
+  game.type("Bruno\n");
+  ASSERT_TRUE(game.wait_for("Anna fai la tua puntata = "));
+  game.type("30\n");
+  ASSERT_TRUE(game.wait_for("Bruno fai la tua puntata = "));
+  game.type("20\n");
+  for (int number = 1; number <= 5; ++number) {
+    ASSERT_TRUE(game.wait_for("Lancio numero " + std::to_string(number)));
+    throw_for(game, "Anna");
+    throw_for(game, "Bruno");
+    game.type("z");  // pressed during the wait: kept for the screen's last key read
+  }
+  ASSERT_TRUE(game.wait_for(continue_prompt));
+  const std::string screen = game.output();
+  EXPECT_EQ(screen.find('z', screen.find("Lancio numero 1")), std::string::npos)
+      << "keys are never echoed";
+
+  auto throws = throws_shown(screen);
+  const int anna = final_total(throws["Anna"]);
+  const int bruno = final_total(throws["Bruno"]);
+  const std::string result = anna > bruno   ? "Il vincitore e' Anna"
+                             : anna < bruno ? "Il vincitore e' Bruno"
+                                            : "Parita'";
+  const int credit_anna = anna > bruno ? 130 : 70;
+  const int credit_bruno = anna < bruno ? 120 : 80;
+  EXPECT_NE(screen.find(result + "\r\n\r\n\t\tCredito Anna = " + std::to_string(credit_anna) +
+                        " -- Credito Bruno = " + std::to_string(credit_bruno)),
+            std::string::npos)
+      << screen;
+  game.type("2\n");
+  end_at_the_menu(game);
+}
+
+TEST(MatchOnATerminal, OnePlayerPlaysAWholeSetAgainstTheComputer) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("p\n");
+  ASSERT_TRUE(game.wait_for("Giocatore 1 inserisci il tuo nome = "));
+  game.type("Anna\n");
+  ASSERT_TRUE(game.wait_for("Anna fai la tua puntata = "));
+  game.type("40\n");
+  for (int number = 1; number <= 5; ++number) {
+    ASSERT_TRUE(game.wait_for("Lancio numero " + std::to_string(number)));
+    throw_for(game, "Anna");
+    // The computer throws with no key press.
+    ASSERT_TRUE(game.wait_for("Lancia il dado computer "));
+    ASSERT_TRUE(game.wait_for("Punteggio totale = "));
+    game.type("z");
+  }
+  ASSERT_TRUE(game.wait_for(continue_prompt));
+  const std::string screen = game.output();
+  auto throws = throws_shown(screen);
+  const int anna = final_total(throws["Anna"]);
+  const int computer = final_total(throws["computer"]);
+  const std::string result = anna > computer   ? "Il vincitore e' Anna"
+                             : anna < computer ? "Il vincitore e' il computer"
+                                               : "Parita'";
+  const int credit = anna > computer ? 140 : 60;
+  EXPECT_NE(screen.find(result + "\r\n\r\n\t\t\tCredito Anna = " + std::to_string(credit)),
+            std::string::npos)
+      << screen;
+  game.type("2\n");
+  end_at_the_menu(game);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "e2e/pty_session.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+void write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail("write");
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+[[noreturn]] void exec_game() {
+  ::setenv("TERM", "xterm", 1);
+  ::execl(DADI_BINARY, DADI_BINARY, static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+}  // namespace
+
+PtySession::PtySession(Options options) {
+  int input_pipe[2] = {-1, -1};
+  int output_pipe[2] = {-1, -1};
+  if (options.piped_input && ::pipe2(input_pipe, O_CLOEXEC) != 0) fail("pipe");
+  if (options.without_terminal) {
+    if (::pipe2(output_pipe, O_CLOEXEC) != 0) fail("pipe");
+  } else {
+    winsize size{};
+    size.ws_row = 40;
+    size.ws_col = 100;
+    if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) fail("openpty");
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+  }
+
+  pid_ = ::fork();
+  if (pid_ < 0) fail("fork");
+  if (pid_ == 0) {
+    ::setsid();
+    if (!options.without_terminal) {
+      ::ioctl(slave_, TIOCSCTTY, 0);
+      ::dup2(slave_, STDIN_FILENO);
+      ::dup2(slave_, STDOUT_FILENO);
+      ::dup2(slave_, STDERR_FILENO);
+    } else {
+      ::dup2(output_pipe[1], STDOUT_FILENO);
+      ::dup2(output_pipe[1], STDERR_FILENO);
+    }
+    if (options.piped_input) ::dup2(input_pipe[0], STDIN_FILENO);
+    if (options.without_terminal && !options.piped_input) ::close(STDIN_FILENO);
+    exec_game();
+  }
+
+  if (options.piped_input) {
+    ::close(input_pipe[0]);
+    write_all(input_pipe[1], *options.piped_input);
+    ::close(input_pipe[1]);
+  }
+  if (options.without_terminal) {
+    ::close(output_pipe[1]);
+    output_fd_ = output_pipe[0];
+  } else {
+    output_fd_ = master_;
+  }
+}
+
+PtySession::~PtySession() {
+  if (!status_ && pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  for (const int fd : {master_, slave_}) {
+    if (fd >= 0) ::close(fd);
+  }
+  if (output_fd_ >= 0 && output_fd_ != master_) ::close(output_fd_);
+}
+
+void PtySession::type(std::string_view keys) { write_all(master_, keys); }
+
+void PtySession::read_available(std::chrono::milliseconds timeout) {
+  pollfd ready{output_fd_, POLLIN, 0};
+  if (::poll(&ready, 1, static_cast<int>(timeout.count())) <= 0) return;
+  char buffer[4096];
+  const ssize_t got = ::read(output_fd_, buffer, sizeof buffer);
+  if (got > 0) output_.append(buffer, static_cast<std::size_t>(got));
+}
+
+bool PtySession::wait_for(std::string_view text, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    const std::size_t at = output_.find(text, seen_);
+    if (at != std::string::npos) {
+      seen_ = at + text.size();
+      return true;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    read_available(std::min(left, std::chrono::milliseconds(50)));
+  }
+}
+
+bool PtySession::shows_within(std::string_view text, std::chrono::milliseconds period) {
+  const std::size_t from = seen_;
+  const bool shown = wait_for(text, period);
+  seen_ = from;
+  return shown;
+}
+
+const std::string& PtySession::output() {
+  read_available(std::chrono::milliseconds(0));
+  return output_;
+}
+
+std::string PtySession::unread() { return output().substr(seen_); }
+
+termios PtySession::settings() const {
+  termios current{};
+  if (::tcgetattr(slave_, &current) != 0) fail("tcgetattr");
+  return current;
+}
+
+void PtySession::send_signal(int signal_number) const { ::kill(pid_, signal_number); }
+
+std::optional<int> PtySession::wait_exit(std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!status_) {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = status;
+      break;
+    }
+    if (Clock::now() >= deadline) break;
+    read_available(std::chrono::milliseconds(20));
+  }
+  output();
+  return status_;
+}
+
+bool same_settings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Runs the real game in a pseudo-terminal, the way a person plays it: keys
+// typed on the terminal, the screen read back, signals sent, the exit seen.
+class PtySession {
+ public:
+  struct Options {
+    // Standard input from a pipe holding this text instead of the terminal.
+    std::optional<std::string> piped_input;
+    // No terminal at all: no controlling terminal, output to a pipe.
+    bool without_terminal = false;
+  };
+
+  explicit PtySession(Options options);
+  PtySession() : PtySession(Options{}) {}
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Types on the terminal's keyboard.
+  void type(std::string_view keys);
+
+  // Waits until `text` shows after what earlier waits found; true when it did.
+  bool wait_for(std::string_view text,
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+  // Whether `text` shows, within `period`, after what earlier waits found.
+  bool shows_within(std::string_view text, std::chrono::milliseconds period);
+
+  // Everything written so far, escape sequences included.
+  const std::string& output();
+
+  // What follows the last text found by wait_for.
+  std::string unread();
+
+  // The settings of the terminal the game runs on.
+  termios settings() const;
+
+  void send_signal(int signal_number) const;
+
+  // The wait status once the game has ended, or nothing if it did not in time.
+  std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+  pid_t pid() const { return pid_; }
+
+ private:
+  void read_available(std::chrono::milliseconds timeout);
+
+  int master_ = -1;
+  int slave_ = -1;
+  int output_fd_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  std::string output_;
+  std::size_t seen_ = 0;
+};
+
+// Same settings, field by field.
+bool same_settings(const termios& a, const termios& b);

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <string>
+
+#include "e2e/pty_session.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view menu_prompt = "Scegli l'operazione da eseguire e premi invio...";
+constexpr std::string_view pause_prompt = "Premere un tasto per continuare . . . ";
+constexpr std::string_view enter_screen = "\x1b[?1049h";
+constexpr std::string_view leave_screen = "\x1b[0m\x1b[?1049l";
+constexpr std::string_view game_colours = "\x1b[47;94m";
+
+bool exited_with(const std::optional<int>& status, int code) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+bool killed_by(const std::optional<int>& status, int signal_number) {
+  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
+}
+
+void leave_through_farewell(PtySession& game) {
+  game.type("e\n");
+  ASSERT_TRUE(game.wait_for("Fine del programma"));
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type("k");
+}
+
+TEST(Terminal, FarewellEndsWithStatusZeroAndTheTerminalAsItWas) {
+  PtySession game;
+  const termios before = game.settings();
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  const termios during = game.settings();
+  EXPECT_FALSE(during.c_lflag & ECHO) << "keys pressed between reads must not echo";
+  EXPECT_FALSE(during.c_lflag & ICANON);
+  EXPECT_TRUE(during.c_lflag & ISIG) << "Ctrl-C must still work";
+  leave_through_farewell(game);
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+  EXPECT_TRUE(same_settings(before, game.settings()));
+  const std::string& screen = game.output();
+  EXPECT_TRUE(screen.starts_with(enter_screen));
+  EXPECT_NE(screen.find(game_colours), std::string::npos);
+  EXPECT_TRUE(screen.ends_with(leave_screen)) << screen;
+}
+
+TEST(Terminal, EndOfInputAtTheMenuEndsAtOnceWithStatusZero) {
+  PtySession game;
+  const termios before = game.settings();
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("\x04");  // Ctrl-D on an empty line
+  EXPECT_TRUE(exited_with(game.wait_exit(2s), 0));
+  EXPECT_TRUE(same_settings(before, game.settings()));
+  EXPECT_TRUE(game.output().ends_with(leave_screen));
+}
+
+class FatalSignal : public testing::TestWithParam<int> {};
+
+TEST_P(FatalSignal, RestoresTheTerminalAndDiesOfTheSignal) {
+  PtySession game;
+  const termios before = game.settings();
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.send_signal(GetParam());
+  EXPECT_TRUE(killed_by(game.wait_exit(), GetParam()));
+  EXPECT_TRUE(same_settings(before, game.settings()));
+  EXPECT_TRUE(game.output().ends_with(leave_screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& param_info) {
+                           return std::string(sigabbrev_np(param_info.param));
+                         });
+
+TEST(Terminal, CtrlCAtAKeyReadInterruptsTheGame) {
+  PtySession game;
+  const termios before = game.settings();
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("i\n");
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type("\x03");
+  EXPECT_TRUE(killed_by(game.wait_exit(), SIGINT));
+  EXPECT_TRUE(same_settings(before, game.settings()));
+}
+
+TEST(Terminal, LineBeingTypedIsEchoed) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("   ");
+  EXPECT_TRUE(game.wait_for("   "));
+  game.type("i\n");
+  ASSERT_TRUE(game.wait_for("i\r\n"));
+  ASSERT_TRUE(game.wait_for("Guida al gioco"));
+}
+
+TEST(Terminal, KeyReadWaitsForANewKeyWhateverWaitsInStandardInput) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("i\n");  // the line break stays waiting in standard input
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  EXPECT_FALSE(game.shows_within(menu_prompt, 300ms));
+  game.type("e");  // taken by the pause: never becomes a menu choice
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  EXPECT_FALSE(game.shows_within("Fine del programma", 300ms));
+  leave_through_farewell(game);
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+}
+
+TEST(Terminal, KeyThatSendsSeveralBytesIsOnePress) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("ii\n");
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type("\x1b[A");  // an arrow: one press, ends the first pause only
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  EXPECT_FALSE(game.shows_within(menu_prompt, 300ms));
+  game.type("\xc3\xa0");  // a UTF-8 letter: one press
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("e\n");
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type("\x1b");  // a lone Esc: no wait for the rest of a sequence
+  EXPECT_TRUE(exited_with(game.wait_exit(2s), 0));
+}
+
+TEST(Terminal, KeyPressedBeforeTheKeyReadIsKept) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("i\nk");  // the key arrives before the pause asks for it
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  ASSERT_TRUE(game.wait_for(menu_prompt, 2s));
+  leave_through_farewell(game);
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+}
+
+TEST(Terminal, KeysTypedAheadOfALineReadShowAsItsStart) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("i\n");
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type("kx");  // the pause takes k; x is typed ahead of the next menu
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  ASSERT_TRUE(game.wait_for("x"));  // echoed once the menu reads its line
+  game.type("\x7f" "e\n");          // erased, then the real choice
+  ASSERT_TRUE(game.wait_for("Fine del programma"));
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type("k");
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+}
+
+TEST(Terminal, StandardInputFromAPipeWithKeysFromTheTerminal) {
+  PtySession game({.piped_input = "i\ne\n"});
+  const termios before = game.settings();
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  EXPECT_FALSE(game.shows_within(menu_prompt, 300ms)) << "the pause waits for a key";
+  game.type("k");
+  ASSERT_TRUE(game.wait_for("Fine del programma"));
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type("k");
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+  EXPECT_TRUE(same_settings(before, game.settings()));
+}
+
+TEST(Terminal, WithoutATerminalTheGamePlaysFromPipedInputAlone) {
+  PtySession game({.piped_input = "i\nx\ne\n", .without_terminal = true});
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+  const std::string& output = game.output();
+  EXPECT_EQ(output.find('\x1b'), std::string::npos) << "no escape sequences into a pipe";
+  EXPECT_NE(output.find("Guida al gioco"), std::string::npos);
+  EXPECT_NE(output.find("\nScelta non consentita.\n\n"), std::string::npos);
+  EXPECT_TRUE(output.ends_with(std::string(pause_prompt) + "\n")) << output;
+}
+
+TEST(Terminal, WithoutATerminalEndOfInputEndsTheGame) {
+  PtySession game({.piped_input = "", .without_terminal = true});
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+  EXPECT_TRUE(game.output().ends_with(menu_prompt));
+}
+
+}  // namespace
