@@ -1,7 +1,9 @@
 # Everyday commands; the build itself lives in CMake (see CMakePresets.json).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+MINGW_CXX := x86_64-w64-mingw32-g++-posix
+WINE := $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 wine 2>/dev/null))
 
-.PHONY: all build play test clean
+.PHONY: all build play test test-native test-sanitize test-windows windows clean
 
 all: build
 
@@ -12,11 +14,27 @@ build:
 play: build
 	./build/dadi
 
-test: build
+test: test-native test-sanitize test-windows
+
+test-native: build
 	ctest --preset release -j $(JOBS)
+
+test-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+windows:
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+# The Windows build and its tests need the MinGW-w64 cross compiler and wine.
+test-windows:
+	@if command -v $(MINGW_CXX) >/dev/null 2>&1 && [ -n "$(WINE)" ]; then \
+	  $(MAKE) --no-print-directory windows && ctest --preset windows; \
+	else \
+	  echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"; \
+	fi
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-windows

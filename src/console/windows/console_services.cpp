@@ -1,0 +1,156 @@
+// The console services on the Windows console, through the console API: no
+// command interpreter is started for clearing, colours or the pause.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "console/console.hpp"
+#include "console/pause_prompt.hpp"
+
+namespace console {
+namespace {
+
+// "color 79": background 7 (white), text 9 (light blue).
+constexpr WORD game_attributes = 0x79;
+
+HANDLE screen = INVALID_HANDLE_VALUE;    // standard output, when it is a console
+HANDLE keyboard = INVALID_HANDLE_VALUE;  // the console's input, even when stdin is redirected
+WORD original_attributes = 0;
+DWORD repeats_left = 0;  // a held key reported once with a repeat count
+volatile LONG restored = 1;
+
+bool is_console(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
+}
+
+// Gives every cell of the window these colours, as "color" does.
+void paint_whole_buffer(WORD attributes) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(screen, &info)) return;
+  const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  DWORD done = 0;
+  FillConsoleOutputAttribute(screen, attributes, cells, COORD{0, 0}, &done);
+  SetConsoleTextAttribute(screen, attributes);
+}
+
+void restore_console() {
+  if (InterlockedExchange(&restored, 1) != 0) return;
+  std::cout.flush();
+  paint_whole_buffer(original_attributes);
+}
+
+// Ctrl+C, Ctrl+Break and closing the window end the game: the console gets
+// its colours back first. Runs on a thread of its own.
+BOOL WINAPI on_console_event(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      if (InterlockedExchange(&restored, 1) == 0) paint_whole_buffer(original_attributes);
+      return FALSE;  // the default handler then ends the process
+    default:
+      return FALSE;
+  }
+}
+
+void restore_at_exit() { restore_console(); }
+
+bool is_modifier(WORD key) {
+  switch (key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL:
+    case VK_LWIN:
+    case VK_RWIN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void start() {
+  std::ios::sync_with_stdio(false);
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (is_console(output)) {
+    screen = output;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen, &info);
+    original_attributes = info.wAttributes;
+    restored = 0;
+  }
+  const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   0, nullptr);
+  if (is_console(input)) keyboard = input;
+  SetConsoleCtrlHandler(on_console_event, TRUE);
+  std::atexit(restore_at_exit);
+}
+
+void clear_screen() {
+  std::cout.flush();
+  if (screen == INVALID_HANDLE_VALUE) return;
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(screen, &info)) return;
+  const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  DWORD done = 0;
+  FillConsoleOutputCharacterW(screen, L' ', cells, COORD{0, 0}, &done);
+  FillConsoleOutputAttribute(screen, info.wAttributes, cells, COORD{0, 0}, &done);
+  SetConsoleCursorPosition(screen, COORD{0, 0});
+}
+
+void set_game_colours() {
+  std::cout.flush();
+  if (screen != INVALID_HANDLE_VALUE) paint_whole_buffer(game_attributes);
+}
+
+void pause() {
+  std::cout << pause_prompt;
+  read_key();
+  std::cout << '\n';
+  std::cout.flush();
+}
+
+// One press is one key-down event, whatever the key: an arrow or an accented
+// letter never counts twice, and Shift or Ctrl alone is no press.
+void read_key() {
+  std::cout.flush();
+  if (keyboard == INVALID_HANDLE_VALUE) return;
+  if (repeats_left > 0) {
+    --repeats_left;
+    return;
+  }
+  for (;;) {
+    INPUT_RECORD record{};
+    DWORD read = 0;
+    if (!ReadConsoleInputW(keyboard, &record, 1, &read)) end_process(0);
+    if (read != 1 || record.EventType != KEY_EVENT) continue;
+    const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+    if (!key.bKeyDown || is_modifier(key.wVirtualKeyCode)) continue;
+    repeats_left = key.wRepeatCount > 0 ? key.wRepeatCount - 1U : 0U;
+    return;
+  }
+}
+
+void wait_ms(int milliseconds) {
+  std::cout.flush();
+  Sleep(static_cast<DWORD>(milliseconds));
+}
+
+void end_process(int status) {
+  std::cout.flush();
+  restore_console();
+  std::exit(status);
+}
+
+}  // namespace console
