@@ -59,7 +59,9 @@ before_computer=0
 for number in 1 2 3 4 5; do
   wait_for "Lancio numero $number"
   wait_for "Punteggio Anna = $before_player -- Punteggio Computer = $before_computer"
-  type_keys k
+  # An accented letter is one key press too, though its code can look like
+  # the prefix of a two-code key.
+  if [ "$number" -eq 1 ]; then type_keys 'à'; else type_keys k; fi
   wait_until -E '^ Punteggio totale = [0-9]+$' 15 2
   values=$(screen | sed -n 's/^ Lancia il dado .* \([1-6]\)$/\1/p' | tr '\n' ' ')
   totals=$(screen | sed -n 's/^ Punteggio totale = \([0-9]*\)$/\1/p' | tr '\n' ' ')

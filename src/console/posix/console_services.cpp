@@ -7,6 +7,7 @@
 #include "console/console.hpp"
 #include "console/pause_prompt.hpp"
 #include "console/posix/keyboard.hpp"
+#include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/terminal_input.hpp"
 
@@ -22,9 +23,10 @@ void show_escape(const char* sequence) {
 }  // namespace
 
 void start() {
-  // Our own buffer for standard output: flushed before every console operation
-  // and every read, so nothing shows late.
+  // Our own buffers: output is flushed before every console operation and
+  // every read, so nothing shows late.
   std::ios::sync_with_stdio(false);
+  screen_output::install();
   std::cin.rdbuf(&standard_input_buffer);
   terminal::start();
 }
@@ -32,6 +34,7 @@ void start() {
 void clear_screen() {
   show_escape("\x1b[H\x1b[2J");
   std::cout.flush();
+  screen_output::start_new_screen();
 }
 
 void set_game_colours() {
@@ -66,6 +69,7 @@ void wait_ms(int milliseconds) {
     deadline.tv_nsec -= 1'000'000'000L;
   }
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    screen_output::repaint_if_resumed();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/posix/line_editor.hpp"
+#include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
 
 namespace keyboard {
@@ -28,17 +29,17 @@ bool fill_queue() {
       queued.append(chunk, static_cast<std::size_t>(got));
       return true;
     }
-    if (got < 0 && errno == EINTR) continue;
-    return false;
+    if (got == 0 || errno != EINTR) return false;
+    screen_output::repaint_if_resumed();
   }
 }
 
 bool arrives_within(int milliseconds) {
   pollfd ready{terminal::keyboard_fd(), POLLIN, 0};
   int count = 0;
-  do {
-    count = ::poll(&ready, 1, milliseconds);
-  } while (count < 0 && errno == EINTR);
+  while ((count = ::poll(&ready, 1, milliseconds)) < 0 && errno == EINTR) {
+    screen_output::repaint_if_resumed();
+  }
   return count == 1;
 }
 
@@ -99,6 +100,7 @@ void skip_utf8_continuations(int count) {
 }
 
 void echo(const std::string& text) {
+  screen_output::remember(text.data(), text.size());
   const char* next = text.data();
   std::size_t left = text.size();
   while (left > 0) {

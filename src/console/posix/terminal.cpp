@@ -21,6 +21,7 @@ termios game{};
 volatile std::sig_atomic_t started = 0;
 volatile std::sig_atomic_t active = 0;  // the game's settings are in force
 volatile std::sig_atomic_t colours_on = 0;
+volatile std::sig_atomic_t resumed = 0;  // back after a stop: the screen needs painting
 
 // The alternate screen gives the shell its own screen back, untouched, at exit.
 constexpr char enter_screen[] = "\x1b[?1049h";
@@ -54,6 +55,7 @@ void enter() {
   if (!active) {
     write_escape(enter_screen);
     if (colours_on) write_escape(game_colours_and_clear);
+    resumed = started;
   }
   active = 1;
 }
@@ -77,7 +79,11 @@ void on_continue(int) {
   errno = saved_errno;
 }
 
-void install(int signal_number, void (*handler)(int));
+// Stop and continue interrupt a blocked read or wait (no SA_RESTART), so the
+// game can paint its screen again before it blocks once more.
+enum class Restart { yes, no };
+
+void install(int signal_number, void (*handler)(int), Restart restart);
 
 void on_stop(int signal_number) {
   const int saved_errno = errno;
@@ -92,19 +98,19 @@ void on_stop(int signal_number) {
   sigprocmask(SIG_UNBLOCK, &stop_signal, nullptr);
   raise(signal_number);  // stops here until the shell's fg
   sigprocmask(SIG_BLOCK, &stop_signal, nullptr);
-  install(signal_number, on_stop);
+  install(signal_number, on_stop, Restart::no);
   enter();
   errno = saved_errno;
 }
 
-void install(int signal_number, void (*handler)(int)) {
+void install(int signal_number, void (*handler)(int), Restart restart) {
   struct sigaction current {};
   sigaction(signal_number, nullptr, &current);
   if (current.sa_handler == SIG_IGN) return;  // started with it ignored: keep it so
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = restart == Restart::yes ? SA_RESTART : 0;
   sigaction(signal_number, &action, nullptr);
 }
 
@@ -135,10 +141,10 @@ void start() {
   game.c_cc[VTIME] = 0;
 
   for (const int fatal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
-    install(fatal, on_fatal_signal);
+    install(fatal, on_fatal_signal, Restart::yes);
   }
-  install(SIGTSTP, on_stop);
-  install(SIGCONT, on_continue);
+  install(SIGTSTP, on_stop, Restart::no);
+  install(SIGCONT, on_continue, Restart::no);
   std::atexit(restore_at_exit);
 
   started = 1;
@@ -158,5 +164,11 @@ bool shows_escapes() { return stdout_is_tty; }
 bool lines_come_from_keyboard() { return stdin_is_tty; }
 const termios& user_settings() { return user; }
 void note_game_colours() { colours_on = 1; }
+
+bool take_resumed() {
+  if (!resumed) return false;
+  resumed = 0;
+  return true;
+}
 
 }  // namespace terminal

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "console/posix/keyboard.hpp"
+#include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ std::size_t read_standard_input(char* into, std::size_t size) {
     const ssize_t got = ::read(STDIN_FILENO, into, size);
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) return 0;
+    screen_output::repaint_if_resumed();
   }
 }
 
