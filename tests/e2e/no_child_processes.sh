@@ -1,24 +1,34 @@
 #!/bin/sh
 # Plays the guide, a refused choice, a whole set against the computer and the
-# farewell under strace, and checks that the game never starts a process.
+# farewell with standard input from a file and no terminal at all, under
+# strace: the game plays through to the end and never starts a process.
 set -eu
 game=$1
 if ! command -v strace >/dev/null 2>&1; then
   echo "strace is not installed: skipped"
   exit 77
 fi
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
+printf 'i\nx\np\nAnna\n10\n2\ne\n' >"$work/input"
 # No controlling terminal: key reads and pauses return at once.
-printf 'i\nx\np\nAnna\n10\n2\ne\n' |
-  setsid strace -f -qq -e trace=execve,execveat,fork,vfork,clone,clone3 -o "$log" "$game" >/dev/null
+setsid strace -f -qq -e trace=execve,execveat,fork,vfork,clone,clone3 -o "$work/log" \
+  "$game" <"$work/input" >"$work/output"
 
-execs=$(grep -c 'execve' "$log" || true)
-forks=$(grep -cE '(fork|clone)' "$log" || true)
+execs=$(grep -c 'execve' "$work/log" || true)
+forks=$(grep -cE '(fork|clone)' "$work/log" || true)
 if [ "$execs" -ne 1 ] || [ "$forks" -ne 0 ]; then
   echo "expected the game's own exec and nothing else; strace saw:"
-  cat "$log"
+  cat "$work/log"
   exit 1
 fi
-echo "one exec (the game itself), no fork or clone"
+for text in "Guida al gioco" "Scelta non consentita." "Lancio numero 5" \
+  "Digitare 1 e premere invio" "Fine del programma"; do
+  grep -q "$text" "$work/output" || { echo "missing from the output: $text"; exit 1; }
+done
+if grep -q "$(printf '\033')" "$work/output"; then
+  echo "escape sequences written into a file"
+  exit 1
+fi
+echo "played to the end from a file: one exec (the game itself), no fork or clone"

@@ -34,9 +34,15 @@ void write_all(int fd, std::string_view text) {
   }
 }
 
-[[noreturn]] void exec_game() {
+[[noreturn]] void exec_game(bool in_shell) {
   ::setenv("TERM", "xterm", 1);
-  ::execl(DADI_BINARY, DADI_BINARY, static_cast<char*>(nullptr));
+  if (in_shell) {
+    ::setenv("PS1", "$ ", 1);
+    ::execl("/bin/bash", "bash", "--norc", "--noprofile", "--noediting", "-i",
+            static_cast<char*>(nullptr));
+  } else {
+    ::execl(DADI_BINARY, DADI_BINARY, static_cast<char*>(nullptr));
+  }
   _exit(127);
 }
 
@@ -46,9 +52,10 @@ PtySession::PtySession(Options options) {
   int input_pipe[2] = {-1, -1};
   int output_pipe[2] = {-1, -1};
   if (options.piped_input && ::pipe2(input_pipe, O_CLOEXEC) != 0) fail("pipe");
-  if (options.without_terminal) {
-    if (::pipe2(output_pipe, O_CLOEXEC) != 0) fail("pipe");
-  } else {
+  const bool output_pipe_needed =
+      options.without_terminal || options.output == Options::Output::broken_pipe;
+  if (output_pipe_needed && ::pipe2(output_pipe, O_CLOEXEC) != 0) fail("pipe");
+  if (!options.without_terminal) {
     winsize size{};
     size.ws_row = 40;
     size.ws_col = 100;
@@ -72,7 +79,13 @@ PtySession::PtySession(Options options) {
     }
     if (options.piped_input) ::dup2(input_pipe[0], STDIN_FILENO);
     if (options.without_terminal && !options.piped_input) ::close(STDIN_FILENO);
-    exec_game();
+    if (options.output == Options::Output::closed) ::close(STDOUT_FILENO);
+    if (options.output == Options::Output::broken_pipe) {
+      ::dup2(output_pipe[1], STDOUT_FILENO);
+      ::close(output_pipe[0]);
+    }
+    if (options.ignore_hangup) ::signal(SIGHUP, SIG_IGN);
+    exec_game(options.in_shell);
   }
 
   if (options.piped_input) {
@@ -85,6 +98,10 @@ PtySession::PtySession(Options options) {
     output_fd_ = output_pipe[0];
   } else {
     output_fd_ = master_;
+    if (output_pipe_needed) {  // nobody reads it: writing breaks the pipe
+      ::close(output_pipe[0]);
+      ::close(output_pipe[1]);
+    }
   }
 }
 
@@ -102,6 +119,7 @@ PtySession::~PtySession() {
 void PtySession::type(std::string_view keys) { write_all(master_, keys); }
 
 void PtySession::read_available(std::chrono::milliseconds timeout) {
+  if (output_fd_ < 0) return;
   pollfd ready{output_fd_, POLLIN, 0};
   if (::poll(&ready, 1, static_cast<int>(timeout.count())) <= 0) return;
   char buffer[4096];
@@ -144,6 +162,12 @@ termios PtySession::settings() const {
 }
 
 void PtySession::send_signal(int signal_number) const { ::kill(pid_, signal_number); }
+
+void PtySession::close_terminal() {
+  ::close(master_);
+  master_ = -1;
+  output_fd_ = -1;
+}
 
 std::optional<int> PtySession::wait_exit(std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;

@@ -14,9 +14,16 @@ class PtySession {
  public:
   struct Options {
     // Standard input from a pipe holding this text instead of the terminal.
-    std::optional<std::string> piped_input;
+    std::optional<std::string> piped_input{};
     // No terminal at all: no controlling terminal, output to a pipe.
     bool without_terminal = false;
+    // Standard output closed, or a pipe nobody reads, instead of the terminal.
+    enum class Output { terminal, closed, broken_pipe } output = Output::terminal;
+    // Started with SIGHUP ignored, as under nohup.
+    bool ignore_hangup = false;
+    // An interactive shell without line editing, where the game is started
+    // by typing its path: the shell's job control gives Ctrl-Z and fg.
+    bool in_shell = false;
   };
 
   explicit PtySession(Options options);
@@ -45,6 +52,9 @@ class PtySession {
   termios settings() const;
 
   void send_signal(int signal_number) const;
+
+  // Closes the terminal under the game, as when its window is closed.
+  void close_terminal();
 
   // The wait status once the game has ended, or nothing if it did not in time.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(10));

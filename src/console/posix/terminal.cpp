@@ -128,6 +128,12 @@ void restore_at_exit() { restore(); }
 void start() {
   stdout_is_tty = isatty(STDOUT_FILENO) != 0;
   tty_fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty_fd >= 0 && tty_fd <= STDERR_FILENO) {
+    // A standard stream was closed: the keyboard must not stand in for it.
+    const int moved = ::fcntl(tty_fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(tty_fd);
+    tty_fd = moved;
+  }
   if (tty_fd >= 0 && tcgetattr(tty_fd, &user) != 0) {
     ::close(tty_fd);
     tty_fd = -1;

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/pty_session.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view menu_prompt = "Scegli l'operazione da eseguire e premi invio...";
+constexpr std::string_view pause_prompt = "Premere un tasto per continuare . . . ";
+constexpr std::string_view leave_screen = "\x1b[0m\x1b[?1049l";
+
+// The places where the game blocks, and how a player gets it there.
+struct BlockingPoint {
+  const char* name;
+  std::function<void(PtySession&)> reach;
+  std::string_view on_screen;  // shows there, and again when the screen is painted anew
+};
+
+void at_line_read(PtySession& game) { ASSERT_TRUE(game.wait_for(menu_prompt)); }
+
+void at_pause(PtySession& game) {
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("i\n");
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+}
+
+void at_key_read(PtySession& game) {
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("p\nAnna\n10\n");
+  ASSERT_TRUE(game.wait_for("Lancia il dado Anna  "));
+}
+
+void in_a_wait(PtySession& game) {
+  at_key_read(game);
+  game.type("k");
+  std::this_thread::sleep_for(300ms);  // well inside the 1500 ms wait
+}
+
+const BlockingPoint blocking_points[] = {
+    {"LineRead", at_line_read, menu_prompt},
+    {"Pause", at_pause, pause_prompt},
+    {"KeyRead", at_key_read, "Lancia il dado Anna  "},
+    {"Wait", in_a_wait, "Punteggio totale = "},
+};
+
+struct SignalCase {
+  BlockingPoint point;
+  int signal_number;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+  *out << c.point.name << " " << sigabbrev_np(c.signal_number);
+}
+
+class SignalAtABlockingPoint : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(SignalAtABlockingPoint, EndsTheGameWithTheTerminalAsItWas) {
+  PtySession game;
+  const termios before = game.settings();
+  GetParam().point.reach(game);
+  game.send_signal(GetParam().signal_number);
+  const std::optional<int> status = game.wait_exit(3s);
+  ASSERT_TRUE(status) << "the game did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal_number);
+  EXPECT_TRUE(same_settings(before, game.settings()));
+  EXPECT_TRUE(game.output().ends_with(leave_screen)) << "colours and screen put back";
+}
+
+std::vector<SignalCase> signal_cases() {
+  std::vector<SignalCase> cases;
+  for (const BlockingPoint& point : blocking_points) {
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+      cases.push_back({point, signal_number});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SignalAtABlockingPoint, testing::ValuesIn(signal_cases()),
+                         [](const auto& param_info) {
+                           return std::string(param_info.param.point.name) +
+                                  sigabbrev_np(param_info.param.signal_number);
+                         });
+
+// Ctrl-Z and fg, through a shell with job control.
+class StopAndContinue : public testing::TestWithParam<BlockingPoint> {};
+
+TEST_P(StopAndContinue, GivesTheShellItsTerminalAndTakesItBack) {
+  PtySession shell({.in_shell = true});
+  ASSERT_TRUE(shell.wait_for("$ "));
+  const termios shell_settings = shell.settings();
+  shell.type(std::string(DADI_BINARY) + "\n");
+  GetParam().reach(shell);
+  const termios game_settings = shell.settings();
+  EXPECT_FALSE(game_settings.c_lflag & (ICANON | ECHO));
+
+  shell.type("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(shell.wait_for("Stopped"));
+  ASSERT_TRUE(shell.wait_for("$ "));
+  EXPECT_TRUE(same_settings(shell_settings, shell.settings())) << "a normal terminal while stopped";
+  EXPECT_NE(shell.output().rfind(leave_screen), std::string::npos);
+
+  shell.type("fg\n");
+  ASSERT_TRUE(shell.wait_for(GetParam().on_screen)) << "the screen is painted again";
+  EXPECT_TRUE(same_settings(game_settings, shell.settings())) << "the game's mode is back";
+
+  shell.type("\x03");  // Ctrl-C
+  ASSERT_TRUE(shell.wait_for("$ "));
+  EXPECT_TRUE(same_settings(shell_settings, shell.settings()));
+  shell.type("exit\n");
+  EXPECT_TRUE(shell.wait_exit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StopAndContinue, testing::ValuesIn(blocking_points),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class TerminalClosedUnderTheGame : public testing::TestWithParam<BlockingPoint> {};
+
+TEST_P(TerminalClosedUnderTheGame, HangUpEndsIt) {
+  PtySession game;
+  GetParam().reach(game);
+  game.close_terminal();
+  const std::optional<int> status = game.wait_exit(3s);
+  ASSERT_TRUE(status) << "the game did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP);
+}
+
+TEST_P(TerminalClosedUnderTheGame, WithHangUpIgnoredFailingReadsAndWritesEndIt) {
+  PtySession game({.ignore_hangup = true});
+  GetParam().reach(game);
+  game.close_terminal();
+  const std::optional<int> status = game.wait_exit(5s);
+  ASSERT_TRUE(status) << "the game did not end: it must not spin on a dead terminal";
+  EXPECT_TRUE(WIFEXITED(*status));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TerminalClosedUnderTheGame, testing::ValuesIn(blocking_points),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(OutputGone, ClosedStandardOutputEndsTheGameWithAFailure) {
+  PtySession game({.output = PtySession::Options::Output::closed});
+  const termios before = game.settings();
+  const std::optional<int> status = game.wait_exit(3s);
+  ASSERT_TRUE(status) << "the game did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+  EXPECT_TRUE(same_settings(before, game.settings()));
+}
+
+TEST(OutputGone, BrokenPipeEndsTheGameWithTheTerminalAsItWas) {
+  PtySession game({.output = PtySession::Options::Output::broken_pipe});
+  const termios before = game.settings();
+  const std::optional<int> status = game.wait_exit(3s);
+  ASSERT_TRUE(status) << "the game did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGPIPE);
+  EXPECT_TRUE(same_settings(before, game.settings()));
+}
+
+}  // namespace
