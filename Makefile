@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MINGW_CXX := x86_64-w64-mingw32-g++-posix
 WINE := $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 wine 2>/dev/null))
 
-.PHONY: all build play test test-native test-sanitize test-windows windows clean
+FUZZ_TIME ?= 600
+
+.PHONY: all build play test test-native test-sanitize test-windows windows fuzz bench clean
 
 all: build
 
@@ -36,5 +38,18 @@ test-windows:
 	  echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"; \
 	fi
 
+# Start-up, key latency, wait precision, CPU, memory and child processes.
+bench: build
+	cmake --build --preset release --target dadi_terminal_bench
+	tests/bench/run_bench.sh build
+
+# Fuzzes the whole game for FUZZ_TIME seconds (clang with libFuzzer, ASan and UBSan).
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus
+	./build-fuzz/tests/fuzz/dadi_fuzzer -max_total_time=$(FUZZ_TIME) -timeout=10 \
+	  -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
+
 clean:
-	rm -rf build build-sanitize build-windows
+	rm -rf build build-sanitize build-windows build-fuzz

@@ -141,6 +141,16 @@ bool PtySession::wait_for(std::string_view text, std::chrono::milliseconds timeo
   }
 }
 
+bool PtySession::wait_for_more(std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (output_.size() <= seen_) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    read_available(std::min(left, std::chrono::milliseconds(50)));
+  }
+  return true;
+}
+
 bool PtySession::shows_within(std::string_view text, std::chrono::milliseconds period) {
   const std::size_t from = seen_;
   const bool shown = wait_for(text, period);
@@ -173,7 +183,7 @@ std::optional<int> PtySession::wait_exit(std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   while (!status_) {
     int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+    if (::wait4(pid_, &status, WNOHANG, &usage_) == pid_) {
       status_ = status;
       break;
     }

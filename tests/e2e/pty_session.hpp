@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -39,6 +40,9 @@ class PtySession {
   bool wait_for(std::string_view text,
                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+  // Waits for anything new after what earlier waits found.
+  bool wait_for_more(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
   // Whether `text` shows, within `period`, after what earlier waits found.
   bool shows_within(std::string_view text, std::chrono::milliseconds period);
 
@@ -61,6 +65,9 @@ class PtySession {
 
   pid_t pid() const { return pid_; }
 
+  // The resources the game used, once it has ended.
+  const rusage& usage() const { return usage_; }
+
  private:
   void read_available(std::chrono::milliseconds timeout);
 
@@ -69,6 +76,7 @@ class PtySession {
   int output_fd_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
+  rusage usage_{};
   std::string output_;
   std::size_t seen_ = 0;
 };

@@ -1,0 +1,49 @@
+#!/bin/sh
+# The game's figures, measured from the outside with public tools; see
+# docs/performance.md for what each one means and its target.
+#   usage: run_bench.sh BUILD_DIR
+set -eu
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+game="$build/dadi"
+work="$build/bench"
+mkdir -p "$work"
+for tool in hyperfine strace /usr/bin/time setsid; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "bench needs $tool"; exit 1; }
+done
+cc -O2 -o "$work/minimal_menu" "$here/minimal_menu.c"
+c++ -O2 -o "$work/minimal_menu_iostream" "$here/minimal_menu_iostream.cpp"
+
+# A whole match against the computer, one set, from a file, with no terminal.
+printf 'p\nAnna\n10\n2\ne\n' >"$work/match_input"
+
+echo "machine: $(uname -srm); $(nproc) cores; $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo
+
+# Measured side by side while the terminal bench runs: both sleep through
+# their waits. Memory and processes over the same whole match.
+( setsid /usr/bin/time -v "$game" <"$work/match_input" >/dev/null 2>"$work/time_game" ) &
+memory_run=$!
+( setsid strace -f -qq -e trace=execve,execveat,fork,vfork,clone,clone3 -o "$work/strace_log" \
+    "$game" <"$work/match_input" >/dev/null ) &
+strace_run=$!
+
+echo "| figure | measured |"
+echo "|---|---|"
+"$build/tests/dadi_terminal_bench"
+wait "$memory_run" "$strace_run"
+
+/usr/bin/time -v "$work/minimal_menu_iostream" >/dev/null 2>"$work/time_minimal"
+peak() { sed -n 's/.*Maximum resident set size (kbytes): //p' "$1"; }
+game_kib=$(peak "$work/time_game")
+minimal_kib=$(peak "$work/time_minimal")
+echo "| peak memory over a whole match (/usr/bin/time -v) | $game_kib KiB; minimal iostream program $minimal_kib KiB: $(awk "BEGIN{printf \"%.2f\", $game_kib/$minimal_kib}") times |"
+
+children=$(grep -cE 'fork|clone|execve' "$work/strace_log" || true)
+echo "| processes started over a whole match (strace -f) | $((children - 1)) (the log holds the game's own exec only: $children line) |"
+
+hyperfine -N --warmup 50 --runs 1000 --style none --export-csv "$work/startup.csv" \
+  "$work/minimal_menu" "$game" </dev/null >/dev/null
+# Columns: command, mean, stddev, median, ...; in seconds.
+set -- $(awk -F, 'NR > 1 { printf "%.3f ", $4 * 1000 }' "$work/startup.csv")
+echo "| start-up to the menu written (hyperfine, median of 1000) | $2 ms; minimal C program $1 ms: $(awk "BEGIN{printf \"%.2f\", $2/$1}") times |"
