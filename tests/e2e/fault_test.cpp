@@ -110,7 +110,8 @@ TEST_P(StopAndContinue, GivesTheShellItsTerminalAndTakesItBack) {
   EXPECT_NE(shell.output().rfind(leave_screen), std::string::npos);
 
   shell.type("fg\n");
-  ASSERT_TRUE(shell.wait_for(GetParam().on_screen)) << "the screen is painted again";
+  ASSERT_TRUE(shell.wait_for(GetParam().on_screen))
+      << "the screen is painted again; after fg:\n" << shell.unread();
   EXPECT_TRUE(same_settings(game_settings, shell.settings())) << "the game's mode is back";
 
   shell.type("\x03");  // Ctrl-C

@@ -1,11 +1,9 @@
-#include <time.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
 #include "console/console.hpp"
 #include "console/pause_prompt.hpp"
+#include "console/posix/blocking.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
@@ -14,7 +12,8 @@
 namespace console {
 namespace {
 
-TerminalInput standard_input_buffer;
+// Never destroyed, like std::cin, which keeps pointing at it until the end.
+TerminalInput& standard_input_buffer = *new TerminalInput;
 
 void show_escape(const char* sequence) {
   if (terminal::shows_escapes()) std::cout << sequence;
@@ -58,19 +57,7 @@ void read_key() {
 
 void wait_ms(int milliseconds) {
   std::cout.flush();
-  // An absolute deadline: a signal (or a stop and fg) never makes it longer
-  // or shorter than asked.
-  timespec deadline{};
-  clock_gettime(CLOCK_MONOTONIC, &deadline);
-  deadline.tv_sec += milliseconds / 1000;
-  deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1'000'000L;
-  if (deadline.tv_nsec >= 1'000'000'000L) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= 1'000'000'000L;
-  }
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-    screen_output::repaint_if_resumed();
-  }
+  blocking::until(blocking::deadline_after(milliseconds));
 }
 
 void end_process(int status) {

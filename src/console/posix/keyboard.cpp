@@ -1,6 +1,5 @@
 #include "console/posix/keyboard.hpp"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/posix/blocking.hpp"
 #include "console/posix/line_editor.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
@@ -24,23 +24,18 @@ std::string queued;  // read from the terminal, not used yet
 bool fill_queue() {
   char chunk[256];
   for (;;) {
+    if (!blocking::until_readable(terminal::keyboard_fd())) return false;
     const ssize_t got = ::read(terminal::keyboard_fd(), chunk, sizeof chunk);
     if (got > 0) {
       queued.append(chunk, static_cast<std::size_t>(got));
       return true;
     }
     if (got == 0 || errno != EINTR) return false;
-    screen_output::repaint_if_resumed();
   }
 }
 
 bool arrives_within(int milliseconds) {
-  pollfd ready{terminal::keyboard_fd(), POLLIN, 0};
-  int count = 0;
-  while ((count = ::poll(&ready, 1, milliseconds)) < 0 && errno == EINTR) {
-    screen_output::repaint_if_resumed();
-  }
-  return count == 1;
+  return blocking::readable_within(terminal::keyboard_fd(), milliseconds);
 }
 
 int take_byte() {

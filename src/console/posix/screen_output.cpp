@@ -70,7 +70,9 @@ class ScreenBuffer : public std::streambuf {
   bool failed_ = false;
 };
 
-ScreenBuffer output;
+// Never destroyed: std::cout is flushed at exit, after the destructors of
+// ordinary statics have run.
+ScreenBuffer& output = *new ScreenBuffer;
 
 }  // namespace
 
@@ -80,10 +82,6 @@ void start_new_screen() { output.start_new_screen(); }
 
 void remember(const char* text, std::size_t size) { output.remember(text, size); }
 
-bool repaint_if_resumed() {
-  if (!terminal::take_resumed()) return false;
-  output.repaint();
-  return true;
-}
+void repaint() { output.repaint(); }
 
 }  // namespace screen_output

@@ -16,7 +16,7 @@ void start_new_screen();
 // Echo written straight to the terminal: part of the screen too.
 void remember(const char* text, std::size_t size);
 
-// After a stop and fg, paints the current screen again. True when it did.
-bool repaint_if_resumed();
+// Paints the current screen again, as after a stop and fg.
+void repaint();
 
 }  // namespace screen_output

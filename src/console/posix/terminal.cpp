@@ -21,7 +21,10 @@ termios game{};
 volatile std::sig_atomic_t started = 0;
 volatile std::sig_atomic_t active = 0;  // the game's settings are in force
 volatile std::sig_atomic_t colours_on = 0;
-volatile std::sig_atomic_t resumed = 0;  // back after a stop: the screen needs painting
+// Written by the signal handlers when the game comes back from a stop; every
+// blocking wait watches it, so none can miss the moment to repaint.
+int wake_read = -1;
+int wake_write = -1;
 
 // The alternate screen gives the shell its own screen back, untouched, at exit.
 constexpr char enter_screen[] = "\x1b[?1049h";
@@ -55,7 +58,10 @@ void enter() {
   if (!active) {
     write_escape(enter_screen);
     if (colours_on) write_escape(game_colours_and_clear);
-    resumed = started;
+    if (started) {
+      const char resumed = 1;
+      [[maybe_unused]] const ssize_t ignored = ::write(wake_write, &resumed, 1);
+    }
   }
   active = 1;
 }
@@ -140,6 +146,12 @@ void start() {
   }
   stdin_is_tty = tty_fd >= 0 && is_controlling_terminal(STDIN_FILENO);
 
+  int wake[2];
+  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+    wake_read = wake[0];
+    wake_write = wake[1];
+  }
+
   game = user;
   game.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   game.c_lflag |= ISIG;
@@ -171,10 +183,13 @@ bool lines_come_from_keyboard() { return stdin_is_tty; }
 const termios& user_settings() { return user; }
 void note_game_colours() { colours_on = 1; }
 
+int resume_fd() { return wake_read; }
+
 bool take_resumed() {
-  if (!resumed) return false;
-  resumed = 0;
-  return true;
+  char drained[64];
+  bool resumed = false;
+  while (::read(wake_read, drained, sizeof drained) > 0) resumed = true;
+  return resumed;
 }
 
 }  // namespace terminal

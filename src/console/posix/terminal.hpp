@@ -32,8 +32,11 @@ const termios& user_settings();
 // Remembers that the game's colours are on, so a resumed game gets them back.
 void note_game_colours();
 
-// True once after the game came back from a stop (Ctrl-Z, then fg): its
+// Readable when the game has come back from a stop (Ctrl-Z, then fg): its
 // mode is back and the screen is blank in the game's colours.
+int resume_fd();
+
+// True when the game came back from a stop since the last call.
 bool take_resumed();
 
 }  // namespace terminal

@@ -6,17 +6,17 @@
 #include <iostream>
 
 #include "console/posix/keyboard.hpp"
-#include "console/posix/screen_output.hpp"
+#include "console/posix/blocking.hpp"
 #include "console/posix/terminal.hpp"
 
 namespace {
 
 std::size_t read_standard_input(char* into, std::size_t size) {
   for (;;) {
+    if (!blocking::until_readable(STDIN_FILENO)) return 0;
     const ssize_t got = ::read(STDIN_FILENO, into, size);
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) return 0;
-    screen_output::repaint_if_resumed();
   }
 }
 
