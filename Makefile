@@ -5,7 +5,8 @@ WINE := $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 w
 
 FUZZ_TIME ?= 600
 
-.PHONY: all build play test test-native test-sanitize test-windows windows fuzz bench clean
+.PHONY: all build play test test-native test-sanitize test-windows test-package windows \
+	package fuzz bench screenshots clean
 
 all: build
 
@@ -16,7 +17,7 @@ build:
 play: build
 	./build/dadi
 
-test: test-native test-sanitize test-windows
+test: test-native test-sanitize test-windows test-package
 
 test-native: build
 	ctest --preset release -j $(JOBS)
@@ -38,10 +39,27 @@ test-windows:
 	  echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"; \
 	fi
 
+# The Debian package, and the Windows zip when the cross compiler is there.
+package: build
+	cd build && cpack
+	@if command -v $(MINGW_CXX) >/dev/null 2>&1; then \
+	  $(MAKE) --no-print-directory windows && cd build-windows && cpack; \
+	else \
+	  echo "Windows zip skipped: install g++-mingw-w64-x86-64 to make it"; \
+	fi
+
+test-package: build
+	cd build && cpack
+	tests/install/package_test.sh build/packages/dadi_*_amd64.deb
+
 # Start-up, key latency, wait precision, CPU, memory and child processes.
 bench: build
 	cmake --build --preset release --target dadi_terminal_bench
 	tests/bench/run_bench.sh build
+
+# The README's pictures, from the real game in xterm on a virtual display.
+screenshots: build
+	doc/screenshots/make_screenshots.sh build/dadi doc/screenshots
 
 # Fuzzes the whole game for FUZZ_TIME seconds (clang with libFuzzer, ASan and UBSan).
 fuzz:

@@ -36,6 +36,7 @@ TEST(Terminal, FarewellEndsWithStatusZeroAndTheTerminalAsItWas) {
   PtySession game;
   const termios before = game.settings();
   ASSERT_TRUE(game.wait_for(menu_prompt));
+  EXPECT_FALSE(game.shows_within("Gioco dei Dadi", 300ms)) << "the menu is drawn once";
   const termios during = game.settings();
   EXPECT_FALSE(during.c_lflag & ECHO) << "keys pressed between reads must not echo";
   EXPECT_FALSE(during.c_lflag & ICANON);

@@ -52,13 +52,15 @@ void apply_settings(const termios& settings) {
   if (tty_fd >= 0) tcsetattr(tty_fd, TCSANOW, &settings);
 }
 
+enum class Entry { first, resumed };
+
 // Signal-safe: (re)enters the game's mode and screen.
-void enter() {
+void enter(Entry entry) {
   apply_settings(game);
   if (!active) {
     write_escape(enter_screen);
     if (colours_on) write_escape(game_colours_and_clear);
-    if (started) {
+    if (entry == Entry::resumed) {
       const char resumed = 1;
       [[maybe_unused]] const ssize_t ignored = ::write(wake_write, &resumed, 1);
     }
@@ -81,7 +83,7 @@ void on_fatal_signal(int signal_number) {
 
 void on_continue(int) {
   const int saved_errno = errno;
-  if (started) enter();
+  if (started) enter(Entry::resumed);
   errno = saved_errno;
 }
 
@@ -105,7 +107,7 @@ void on_stop(int signal_number) {
   raise(signal_number);  // stops here until the shell's fg
   sigprocmask(SIG_BLOCK, &stop_signal, nullptr);
   install(signal_number, on_stop, Restart::no);
-  enter();
+  enter(Entry::resumed);
   errno = saved_errno;
 }
 
@@ -166,7 +168,7 @@ void start() {
   std::atexit(restore_at_exit);
 
   started = 1;
-  enter();
+  enter(Entry::first);
 }
 
 void restore() {

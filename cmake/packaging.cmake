@@ -1,0 +1,45 @@
+# Where the game installs, and the packages made from it (make package).
+if(WIN32)
+  install(TARGETS dadi RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/LEGGIMI.txt DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME win64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+  include(GNUInstallDirs)
+  # Games go to games/ under the prefix, as Debian has them.
+  install(TARGETS dadi RUNTIME DESTINATION games)
+
+  # Debian keeps its manual pages compressed.
+  set(manual_page ${PROJECT_BINARY_DIR}/dadi.6.gz)
+  add_custom_command(OUTPUT ${manual_page}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/doc/dadi.6 > ${manual_page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/dadi.6
+    COMMENT "Compressing the manual page")
+  add_custom_target(dadi_manual ALL DEPENDS ${manual_page})
+  install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The summary is the first line; CPack indents these lines after it.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"One player bets against the computer, or two named players share one
+keyboard. Each starts with a credit of 100, bets, and throws a die five
+times; the higher total wins the set and the bets are settled. Every
+screen is in Italian.
+.
+The game runs in any terminal, restores it on every way out (Ctrl-C,
+Ctrl-D, Ctrl-Z and fg, a closed window) and starts no other program.")
+endif()
+
+set(CPACK_PACKAGE_NAME dadi)
+set(CPACK_PACKAGE_VENDOR "dadi developers")
+set(CPACK_PACKAGE_CONTACT "dadi developers <dadi@dadi.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gioco dei Dadi: a dice-betting game for the terminal")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+include(CPack)
