@@ -20,18 +20,18 @@ printf 'p\nAnna\n10\n2\ne\n' >"$work/match_input"
 echo "machine: $(uname -srm); $(nproc) cores; $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 echo
 
-# Measured side by side while the terminal bench runs: both sleep through
-# their waits. Memory and processes over the same whole match.
+# Memory and processes over the same whole match, side by side: both sleep
+# through their waits. Done before the timings, which they would disturb.
 ( setsid /usr/bin/time -v "$game" <"$work/match_input" >/dev/null 2>"$work/time_game" ) &
 memory_run=$!
 ( setsid strace -f -qq -e trace=execve,execveat,fork,vfork,clone,clone3 -o "$work/strace_log" \
     "$game" <"$work/match_input" >/dev/null ) &
 strace_run=$!
+wait "$memory_run" "$strace_run"
 
 echo "| figure | measured |"
 echo "|---|---|"
 "$build/tests/dadi_terminal_bench"
-wait "$memory_run" "$strace_run"
 
 /usr/bin/time -v "$work/minimal_menu_iostream" >/dev/null 2>"$work/time_minimal"
 peak() { sed -n 's/.*Maximum resident set size (kbytes): //p' "$1"; }

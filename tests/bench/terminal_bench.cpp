@@ -36,8 +36,13 @@ bool expect(bool seen, const char* what) {
   return seen;
 }
 
+struct Waits {
+  Samples after_key;    // key press to value: the start is the harness's own write
+  Samples after_value;  // value to total: the start is when the harness saw the value
+};
+
 // One side's throw: the key, then the value and the total, each after a wait.
-bool throw_die(PtySession& game, const std::string& name, Samples& waits) {
+bool throw_die(PtySession& game, const std::string& name, Waits& waits) {
   if (!expect(game.wait_for("Lancia il dado " + name + "  "), "throw prompt")) return false;
   const auto pressed = Clock::now();
   game.type("k");
@@ -45,12 +50,12 @@ bool throw_die(PtySession& game, const std::string& name, Samples& waits) {
   const auto value_shown = Clock::now();
   if (!expect(game.wait_for_more(), "total")) return false;
   const auto total_shown = Clock::now();
-  waits.add(pressed, value_shown);
-  waits.add(value_shown, total_shown);
+  waits.after_key.add(pressed, value_shown);
+  waits.after_value.add(value_shown, total_shown);
   return true;
 }
 
-bool play_set(PtySession& game, Samples& key_latency, Samples& waits) {
+bool play_set(PtySession& game, Samples& key_latency, Waits& waits) {
   if (!expect(game.wait_for("Anna fai la tua puntata = "), "bet")) return false;
   game.type("10\n");
   if (!expect(game.wait_for("Bruno fai la tua puntata = "), "bet")) return false;
@@ -69,16 +74,30 @@ bool play_set(PtySession& game, Samples& key_latency, Samples& waits) {
 }
 
 struct Run {
-  long cpu_us;
+  double set_cpu_ms;      // on the CPU from the menu to the end of the set
+  double process_cpu_ms;  // the whole process, start-up included
   long peak_kib;
 };
 
+// Time the process has spent on a CPU, in nanoseconds, to the nanosecond.
+long long cpu_ns(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r");
+  long long on_cpu = -1;
+  if (file != nullptr) {
+    if (std::fscanf(file, "%lld", &on_cpu) != 1) on_cpu = -1;
+    std::fclose(file);
+  }
+  return on_cpu;
+}
+
 // Start, one whole set, farewell.
-bool play_match(Samples& key_latency, Samples& waits, Run& run) {
+bool play_match(Samples& key_latency, Waits& waits, Run& run) {
   PtySession game;
   if (!expect(game.wait_for("premi invio..."), "menu")) return false;
+  const long long at_menu = cpu_ns(game.pid());
   game.type("g\nAnna\nBruno\n");
   if (!play_set(game, key_latency, waits)) return false;
+  run.set_cpu_ms = static_cast<double>(cpu_ns(game.pid()) - at_menu) / 1e6;
   game.type("2\ne\n");
   if (!expect(game.wait_for("Fine del programma"), "farewell")) return false;
   game.type("k");
@@ -88,8 +107,9 @@ bool play_match(Samples& key_latency, Samples& waits, Run& run) {
     return false;
   }
   const rusage& used = game.usage();
-  run.cpu_us = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000L +
-               used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+  const long cpu_us = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000L +
+                      used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+  run.process_cpu_ms = static_cast<double>(cpu_us) / 1e3;
   run.peak_kib = used.ru_maxrss;
   return true;
 }
@@ -98,7 +118,7 @@ bool play_match(Samples& key_latency, Samples& waits, Run& run) {
 
 int main() {
   Samples key_latency;
-  Samples waits;
+  Waits waits;
   Run runs[2]{};
   for (Run& run : runs) {
     if (!play_match(key_latency, waits, run)) return 1;
@@ -107,12 +127,19 @@ int main() {
               "(min %.3f, max %.3f; %zu samples) |\n",
               key_latency.median(), key_latency.min(), key_latency.max(),
               key_latency.values.size());
-  std::printf("| each 1500 ms wait as seen on the screen | median %+.2f ms (min %+.2f, max %+.2f; "
-              "%zu samples) |\n",
-              waits.median() - 1500, waits.min() - 1500, waits.max() - 1500, waits.values.size());
-  std::printf("| CPU time of a process playing one whole set with its real waits | %.2f ms and "
-              "%.2f ms (two runs) |\n",
-              static_cast<double>(runs[0].cpu_us) / 1e3, static_cast<double>(runs[1].cpu_us) / 1e3);
+  for (auto [what, samples] : {std::pair{"key press to die value", &waits.after_key},
+                                std::pair{"die value to total", &waits.after_value}}) {
+    std::printf("| 1500 ms wait, %s, as seen on the screen | median %+.2f ms (min %+.2f, max "
+                "%+.2f; %zu samples) |\n",
+                what, samples->median() - 1500, samples->min() - 1500, samples->max() - 1500,
+                samples->values.size());
+  }
+  std::printf("| CPU time over one whole set with its real waits (schedstat, menu to the end "
+              "of the set) | %.2f ms and %.2f ms (two runs) |\n",
+              runs[0].set_cpu_ms, runs[1].set_cpu_ms);
+  std::printf("| CPU time of the whole process: start-up, one set, farewell (wait4 rusage) | "
+              "%.2f ms and %.2f ms (two runs) |\n",
+              runs[0].process_cpu_ms, runs[1].process_cpu_ms);
   std::printf("| peak resident memory of the game in a terminal, one whole set | %ld KiB |\n",
               std::max(runs[0].peak_kib, runs[1].peak_kib));
   return 0;

@@ -1,6 +1,7 @@
 #include "console/posix/blocking.hpp"
 
 #include <poll.h>
+#include <sys/timerfd.h>
 
 #include <cerrno>
 
@@ -34,21 +35,37 @@ timespec left_until(const timespec& deadline) {
   return left;
 }
 
+// A poll timeout may end up to a thousandth of itself late (1.5 ms on a
+// throw's wait); a timer descriptor ends within microseconds.
+int deadline_timer() {
+  static const int timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+  return timer;
+}
+
+bool arm(const timespec& deadline) {
+  const itimerspec expiry{{0, 0}, deadline};
+  return deadline_timer() >= 0 &&
+         ::timerfd_settime(deadline_timer(), TFD_TIMER_ABSTIME, &expiry, nullptr) == 0;
+}
+
 // Waits for `fd` (none when negative) until `deadline` (none when null).
 // True when `fd` became readable.
 bool wait(int fd, const timespec* deadline) {
+  const bool timed = deadline != nullptr && arm(*deadline);
   for (;;) {
     if (deadline != nullptr && reached(*deadline)) return false;
-    pollfd watched[2] = {{terminal::resume_fd(), POLLIN, 0}, {fd, POLLIN, 0}};
-    const nfds_t count = fd >= 0 ? 2 : 1;
+    pollfd watched[3] = {{terminal::resume_fd(), POLLIN, 0},
+                         {timed ? deadline_timer() : -1, POLLIN, 0},
+                         {fd, POLLIN, 0}};
     const timespec left = deadline != nullptr ? left_until(*deadline) : timespec{};
-    const int ready = ::ppoll(watched, count, deadline != nullptr ? &left : nullptr, nullptr);
+    const bool poll_times_out = deadline != nullptr && !timed;
+    const int ready = ::ppoll(watched, 3, poll_times_out ? &left : nullptr, nullptr);
     if (ready < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     if (watched[0].revents != 0 && terminal::take_resumed()) screen_output::repaint();
-    if (count == 2 && watched[1].revents != 0) return true;
+    if (watched[2].revents != 0) return true;
   }
 }
 
