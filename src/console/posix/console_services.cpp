@@ -2,7 +2,6 @@
 #include <iostream>
 
 #include "console/console.hpp"
-#include "console/pause_prompt.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/screen_output.hpp"
@@ -39,13 +38,6 @@ void clear_screen() {
 void set_game_colours() {
   terminal::note_game_colours();
   show_escape("\x1b[47;94m");
-  std::cout.flush();
-}
-
-void pause() {
-  std::cout << pause_prompt;
-  read_key();
-  std::cout << '\n';
   std::cout.flush();
 }
 

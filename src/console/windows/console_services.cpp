@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "console/console.hpp"
-#include "console/pause_prompt.hpp"
 
 namespace console {
 namespace {
@@ -112,13 +111,6 @@ void clear_screen() {
 void set_game_colours() {
   std::cout.flush();
   if (screen != INVALID_HANDLE_VALUE) paint_whole_buffer(game_attributes);
-}
-
-void pause() {
-  std::cout << pause_prompt;
-  read_key();
-  std::cout << '\n';
-  std::cout.flush();
 }
 
 // One press is one key-down event, whatever the key: an arrow or an accented
