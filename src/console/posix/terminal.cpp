@@ -68,13 +68,17 @@ void enter(Entry entry) {
   active = 1;
 }
 
-void on_fatal_signal(int signal_number) {
-  const int saved_errno = errno;
-  restore();
+void reset_to_default(int signal_number) {
   struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;
   sigemptyset(&default_action.sa_mask);
   sigaction(signal_number, &default_action, nullptr);
+}
+
+void on_fatal_signal(int signal_number) {
+  const int saved_errno = errno;
+  restore();
+  reset_to_default(signal_number);
   // Blocked while this handler runs: delivered with its default action on
   // return, so the exit status tells the truth.
   raise(signal_number);
@@ -87,38 +91,31 @@ void on_continue(int) {
   errno = saved_errno;
 }
 
-// Stop and continue interrupt a blocked read or wait (no SA_RESTART), so the
-// game can paint its screen again before it blocks once more.
-enum class Restart { yes, no };
-
-void install(int signal_number, void (*handler)(int), Restart restart);
+void install(int signal_number, void (*handler)(int));
 
 void on_stop(int signal_number) {
   const int saved_errno = errno;
   restore();
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
-  sigaction(signal_number, &default_action, nullptr);
+  reset_to_default(signal_number);
   sigset_t stop_signal;
   sigemptyset(&stop_signal);
   sigaddset(&stop_signal, signal_number);
   sigprocmask(SIG_UNBLOCK, &stop_signal, nullptr);
   raise(signal_number);  // stops here until the shell's fg
   sigprocmask(SIG_BLOCK, &stop_signal, nullptr);
-  install(signal_number, on_stop, Restart::no);
+  install(signal_number, on_stop);
   enter(Entry::resumed);
   errno = saved_errno;
 }
 
-void install(int signal_number, void (*handler)(int), Restart restart) {
+void install(int signal_number, void (*handler)(int)) {
   struct sigaction current {};
   sigaction(signal_number, nullptr, &current);
   if (current.sa_handler == SIG_IGN) return;  // started with it ignored: keep it so
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = restart == Restart::yes ? SA_RESTART : 0;
+  action.sa_flags = SA_RESTART;
   sigaction(signal_number, &action, nullptr);
 }
 
@@ -161,10 +158,10 @@ void start() {
   game.c_cc[VTIME] = 0;
 
   for (const int fatal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
-    install(fatal, on_fatal_signal, Restart::yes);
+    install(fatal, on_fatal_signal);
   }
-  install(SIGTSTP, on_stop, Restart::no);
-  install(SIGCONT, on_continue, Restart::no);
+  install(SIGTSTP, on_stop);
+  install(SIGCONT, on_continue);
   std::atexit(restore_at_exit);
 
   started = 1;
