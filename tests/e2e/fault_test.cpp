@@ -124,10 +124,6 @@ TEST_P(StopAndContinue, GivesTheShellItsTerminalAndTakesItBack) {
 INSTANTIATE_TEST_SUITE_P(Faults, StopAndContinue, testing::ValuesIn(blocking_points),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-}  // namespace
-
-namespace {
-
 class TerminalClosedUnderTheGame : public testing::TestWithParam<BlockingPoint> {};
 
 TEST_P(TerminalClosedUnderTheGame, HangUpEndsIt) {
