@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/stato.hpp"
+#include "support/expect_run.hpp"
 #include "support/game_run.hpp"
 #include "support/match_screens.hpp"
 #include "support/scripted_console.hpp"
@@ -30,13 +31,6 @@ const std::vector<int> high{6, 6, 6, 6, 6};
 std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-void expect_all_drawn(const GameRun& run) {
-  EXPECT_TRUE(run.ended);
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(scripted_console::unscripted_draws(), 0);
-  EXPECT_EQ(scripted_console::draws_left(), 0U);
 }
 
 TEST(TwoPlayerMatch, WholeSetByteForByte) {

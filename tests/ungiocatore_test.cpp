@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/stato.hpp"
+#include "support/expect_run.hpp"
 #include "support/game_run.hpp"
 #include "support/match_screens.hpp"
 #include "support/scripted_console.hpp"
@@ -21,13 +22,6 @@ const std::string opening =
 
 const std::vector<int> wins{3, 5, 2, 6, 1};   // 17
 const std::vector<int> loses{4, 4, 4, 1, 2};  // 15
-
-void expect_all_drawn(const GameRun& run) {
-  EXPECT_TRUE(run.ended);
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(scripted_console::unscripted_draws(), 0);
-  EXPECT_EQ(scripted_console::draws_left(), 0U);
-}
 
 TEST(ComputerMatch, WholeSetByteForByte) {
   const GameRun run = play("p\nAnna\n30\n2\ne\n", sets(loses, wins));
