@@ -11,6 +11,7 @@
 #include "console/posix/line_editor.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
+#include "console/posix/write_all.hpp"
 
 namespace keyboard {
 namespace {
@@ -96,17 +97,7 @@ void skip_utf8_continuations(int count) {
 
 void echo(const std::string& text) {
   screen_output::remember(text.data(), text.size());
-  const char* next = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t written = ::write(terminal::keyboard_fd(), next, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    next += written;
-    left -= static_cast<std::size_t>(written);
-  }
+  write_all(terminal::keyboard_fd(), text.data(), text.size());
 }
 
 LineEditor::Keys editing_keys() {

@@ -2,29 +2,16 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <iostream>
 #include <streambuf>
 #include <string>
 
 #include "console/console.hpp"
 #include "console/posix/terminal.hpp"
+#include "console/posix/write_all.hpp"
 
 namespace screen_output {
 namespace {
-
-bool write_all(const char* text, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(STDOUT_FILENO, text, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
 
 class ScreenBuffer : public std::streambuf {
  public:
@@ -38,7 +25,7 @@ class ScreenBuffer : public std::streambuf {
 
   void repaint() {
     sync();
-    write_all(screen_.data(), screen_.size());
+    write_all(STDOUT_FILENO, screen_.data(), screen_.size());
   }
 
  protected:
@@ -56,7 +43,7 @@ class ScreenBuffer : public std::streambuf {
     setp(buffer_, buffer_ + sizeof buffer_);
     if (size == 0 || failed_) return 0;
     if (terminal::shows_escapes()) screen_.append(buffer_, size);
-    if (!write_all(buffer_, size)) {
+    if (!write_all(STDOUT_FILENO, buffer_, size)) {
       // Nobody can see the game any more: end it, and say it failed.
       failed_ = true;
       console::end_process(1);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "console/posix/write_all.hpp"
+
 namespace terminal {
 namespace {
 
@@ -30,18 +32,6 @@ int wake_write = -1;
 constexpr char enter_screen[] = "\x1b[?1049h";
 constexpr char game_colours_and_clear[] = "\x1b[47;94m\x1b[H\x1b[2J";
 constexpr char leave_screen[] = "\x1b[0m\x1b[?1049l";
-
-void write_all(int fd, const char* text, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, text, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text += written;
-    size -= static_cast<std::size_t>(written);
-  }
-}
 
 template <std::size_t N>
 void write_escape(const char (&sequence)[N]) {

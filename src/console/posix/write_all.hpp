@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstddef>
+
+// Writes all of `text` to `fd`, going on after interruptions. False when the
+// descriptor refuses it. Safe to call from a signal handler.
+bool write_all(int fd, const char* text, std::size_t size);
