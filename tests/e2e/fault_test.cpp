@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "e2e/screen_texts.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view menu_prompt = "Scegli l'operazione da eseguire e premi invio...";
-constexpr std::string_view pause_prompt = "Premere un tasto per continuare . . . ";
-constexpr std::string_view leave_screen = "\x1b[0m\x1b[?1049l";
+using namespace screen_texts;
 
 // The places where the game blocks, and how a player gets it there.
 struct BlockingPoint {
@@ -70,7 +69,7 @@ TEST_P(SignalAtABlockingPoint, EndsTheGameWithTheTerminalAsItWas) {
   game.send_signal(GetParam().signal_number);
   const std::optional<int> status = game.wait_exit(3s);
   ASSERT_TRUE(status) << "the game did not end";
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal_number);
+  EXPECT_TRUE(killed_by(status, GetParam().signal_number));
   EXPECT_TRUE(same_settings(before, game.settings()));
   EXPECT_TRUE(game.output().ends_with(leave_screen)) << "colours and screen put back";
 }
@@ -132,7 +131,7 @@ TEST_P(TerminalClosedUnderTheGame, HangUpEndsIt) {
   game.close_terminal();
   const std::optional<int> status = game.wait_exit(3s);
   ASSERT_TRUE(status) << "the game did not end";
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP);
+  EXPECT_TRUE(killed_by(status, SIGHUP));
 }
 
 TEST_P(TerminalClosedUnderTheGame, WithHangUpIgnoredFailingReadsAndWritesEndIt) {
@@ -152,7 +151,7 @@ TEST(OutputGone, ClosedStandardOutputEndsTheGameWithAFailure) {
   const termios before = game.settings();
   const std::optional<int> status = game.wait_exit(3s);
   ASSERT_TRUE(status) << "the game did not end";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+  EXPECT_TRUE(exited_with(status, 1));
   EXPECT_TRUE(same_settings(before, game.settings()));
 }
 
@@ -161,7 +160,7 @@ TEST(OutputGone, BrokenPipeEndsTheGameWithTheTerminalAsItWas) {
   const termios before = game.settings();
   const std::optional<int> status = game.wait_exit(3s);
   ASSERT_TRUE(status) << "the game did not end";
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGPIPE);
+  EXPECT_TRUE(killed_by(status, SIGPIPE));
   EXPECT_TRUE(same_settings(before, game.settings()));
 }
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "e2e/screen_texts.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view menu_prompt = "Scegli l'operazione da eseguire e premi invio...";
-constexpr std::string_view continue_prompt =
-    "Digitare 1 e premere invio per continuare la partita, 2 per terminare.";
+using screen_texts::continue_prompt;
+using screen_texts::menu_prompt;
 
 // Every die value and running total the screens showed, side by side.
 std::map<std::string, std::vector<std::pair<int, int>>> throws_shown(const std::string& screen) {

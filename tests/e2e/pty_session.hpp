@@ -83,3 +83,9 @@ class PtySession {
 
 // Same settings, field by field.
 bool same_settings(const termios& a, const termios& b);
+
+// The game ended by exiting with this code.
+bool exited_with(const std::optional<int>& status, int code);
+
+// The game was ended by this signal.
+bool killed_by(const std::optional<int>& status, int signal_number);

@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <string>
 
 #include "e2e/pty_session.hpp"
+#include "e2e/screen_texts.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view menu_prompt = "Scegli l'operazione da eseguire e premi invio...";
-constexpr std::string_view pause_prompt = "Premere un tasto per continuare . . . ";
-constexpr std::string_view enter_screen = "\x1b[?1049h";
-constexpr std::string_view leave_screen = "\x1b[0m\x1b[?1049l";
-constexpr std::string_view game_colours = "\x1b[47;94m";
-
-bool exited_with(const std::optional<int>& status, int code) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
-}
-
-bool killed_by(const std::optional<int>& status, int signal_number) {
-  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
-}
+using namespace screen_texts;
 
 void leave_through_farewell(PtySession& game) {
   game.type("e\n");
