@@ -64,7 +64,7 @@ class SignalAtABlockingPoint : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(SignalAtABlockingPoint, EndsTheGameWithTheTerminalAsItWas) {
   PtySession game;
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   GetParam().point.reach(game);
   game.send_signal(GetParam().signal_number);
   const std::optional<int> status = game.wait_exit(3s);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, TerminalClosedUnderTheGame, testing::ValuesIn(b
 
 TEST(OutputGone, ClosedStandardOutputEndsTheGameWithAFailure) {
   PtySession game({.output = PtySession::Options::Output::closed});
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   const std::optional<int> status = game.wait_exit(3s);
   ASSERT_TRUE(status) << "the game did not end";
   EXPECT_TRUE(exited_with(status, 1));
@@ -157,7 +157,7 @@ TEST(OutputGone, ClosedStandardOutputEndsTheGameWithAFailure) {
 
 TEST(OutputGone, BrokenPipeEndsTheGameWithTheTerminalAsItWas) {
   PtySession game({.output = PtySession::Options::Output::broken_pipe});
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   const std::optional<int> status = game.wait_exit(3s);
   ASSERT_TRUE(status) << "the game did not end";
   EXPECT_TRUE(killed_by(status, SIGPIPE));

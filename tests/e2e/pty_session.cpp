@@ -62,6 +62,8 @@ PtySession::PtySession(Options options) {
     if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) fail("openpty");
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    // Read before the fork: a fast game changes them at once.
+    initial_settings_ = settings();
   }
 
   pid_ = ::fork();

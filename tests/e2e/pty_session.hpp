@@ -55,6 +55,9 @@ class PtySession {
   // The settings of the terminal the game runs on.
   termios settings() const;
 
+  // Its settings before the game started.
+  const termios& initial_settings() const { return initial_settings_; }
+
   void send_signal(int signal_number) const;
 
   // Closes the terminal under the game, as when its window is closed.
@@ -77,6 +80,7 @@ class PtySession {
   pid_t pid_ = -1;
   std::optional<int> status_;
   rusage usage_{};
+  termios initial_settings_{};
   std::string output_;
   std::size_t seen_ = 0;
 };

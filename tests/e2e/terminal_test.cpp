@@ -22,7 +22,7 @@ void leave_through_farewell(PtySession& game) {
 
 TEST(Terminal, FarewellEndsWithStatusZeroAndTheTerminalAsItWas) {
   PtySession game;
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   ASSERT_TRUE(game.wait_for(menu_prompt));
   EXPECT_FALSE(game.shows_within("Gioco dei Dadi", 300ms)) << "the menu is drawn once";
   const termios during = game.settings();
@@ -40,7 +40,7 @@ TEST(Terminal, FarewellEndsWithStatusZeroAndTheTerminalAsItWas) {
 
 TEST(Terminal, EndOfInputAtTheMenuEndsAtOnceWithStatusZero) {
   PtySession game;
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.type("\x04");  // Ctrl-D on an empty line
   EXPECT_TRUE(exited_with(game.wait_exit(2s), 0));
@@ -52,7 +52,7 @@ class FatalSignal : public testing::TestWithParam<int> {};
 
 TEST_P(FatalSignal, RestoresTheTerminalAndDiesOfTheSignal) {
   PtySession game;
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.send_signal(GetParam());
   EXPECT_TRUE(killed_by(game.wait_exit(), GetParam()));
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal, testing::Values(SIGINT, SIGTERM, 
 
 TEST(Terminal, CtrlCAtAKeyReadInterruptsTheGame) {
   PtySession game;
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.type("i\n");
   ASSERT_TRUE(game.wait_for(pause_prompt));
@@ -142,7 +142,7 @@ TEST(Terminal, KeysTypedAheadOfALineReadShowAsItsStart) {
 
 TEST(Terminal, StandardInputFromAPipeWithKeysFromTheTerminal) {
   PtySession game({.piped_input = "i\ne\n"});
-  const termios before = game.settings();
+  const termios& before = game.initial_settings();
   ASSERT_TRUE(game.wait_for(pause_prompt));
   EXPECT_FALSE(game.shows_within(menu_prompt, 300ms)) << "the pause waits for a key";
   game.type("k");
