@@ -28,11 +28,6 @@ const std::vector<int> loses2{4, 4, 4, 1, 2};
 const std::vector<int> low{1, 1, 1, 1, 1};
 const std::vector<int> high{6, 6, 6, 6, 6};
 
-std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST(TwoPlayerMatch, WholeSetByteForByte) {
   const GameRun run = play("g\nAnna\nBruno\n30\n20\n2\ne\n", sets(wins1, loses2));
   const Side anna{"Anna", 100};
@@ -202,9 +197,54 @@ TEST_P(ContinueChoice, AnythingButOneEndsTheMatch) {
   expect_all_drawn(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ContinueChoice,
-                         testing::Values("2", "0", "3", "-1", "02", "no", "abc 1",
-                                         "99999999999"));
+INSTANTIATE_TEST_SUITE_P(Answers, ContinueChoice, testing::Values("2", "0", "3", "-1", "02"));
+
+// Only a number decides: anything else drops its line and asks again.
+class ContinueAnswerThatIsNoNumber : public testing::TestWithParam<std::string> {};
+
+TEST_P(ContinueAnswerThatIsNoNumber, AsksAgainAndTheNextNumberDecides) {
+  const GameRun run = play("g\nAnna\nBruno\n30\n20\n" + GetParam() + "\n2\ne\n",
+                           sets(wins1, loses2));
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + not_an_answer + continue_prompt + menu +
+                                       congedo))
+      << run.transcript;
+  EXPECT_EQ(dadi::p, 2);
+  expect_all_drawn(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ContinueAnswerThatIsNoNumber,
+                         testing::Values("no", "si", "s", "abc 1", "99999999999", "-"));
+
+TEST(TwoPlayerMatch, WordLeftOnTheBetLineDoesNotAnswerTheContinuePrompt) {
+  const GameRun run = play("g\nAnna\nBruno\n30\n20x\n1\n5\n5\n2\ne\n",
+                           concat(sets(wins1, loses2), sets(loses2, wins1)));
+  EXPECT_NE(run.transcript.find(continue_prompt + not_an_answer + continue_prompt + "[CLS]" +
+                                two_player_credits({"Anna", 130}, {"Bruno", 80})),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo));
+  expect_all_drawn(run);
+}
+
+// From such a credit every bet is either above it or cannot be settled.
+TEST(TwoPlayerMatch, CreditThatAdmitsNoBetEndsTheMatchLikeASpentOne) {
+  const GameRun run = play("g\nAnna\nBruno\n-2147483547\n-2147483547\ne\n",
+                           sets(loses2, wins1));
+  EXPECT_EQ(dadi::credito2, -2147483447);
+  EXPECT_TRUE(run.transcript.ends_with(
+      "\n\n Il vincitore e' Bruno" +
+      two_player_credits({"Anna", 2147483647}, {"Bruno", -2147483447}) + match_over + menu +
+      congedo))
+      << run.transcript;
+  EXPECT_EQ(dadi::p, 2);
+}
+
+TEST(TwoPlayerMatch, CreditsDownToTheLastThatAdmitsABetPlayOn) {
+  // -1073741824 can still bet itself: winning doubles it to the smallest credit.
+  const GameRun run = play("g\nAnna\nBruno\n-1073741924\n0\n2\ne\n", sets(wins1, loses2));
+  EXPECT_EQ(dadi::credito1, -1073741824);
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo)) << run.transcript;
+}
 
 TEST(TwoPlayerMatch, CharactersAfterTheMenuChoiceBecomeTheFirstName) {
   const GameRun run = play("gabc\nBruno\n5\n5\n2\ne\n", sets(wins1, loses2));
@@ -228,6 +268,24 @@ TEST(TwoPlayerMatch, NamesOfNineteenCharactersShowWholeAndLongerOnesAreCut) {
   EXPECT_STREQ(dadi::nome2, "Bruno Rossi Verdi N");
   EXPECT_NE(run.transcript.find("\n\n Il vincitore e' Anna Maria Bianchi!"), std::string::npos);
   expect_all_drawn(run);
+}
+
+TEST(TwoPlayerMatch, PlaysFromAFileWithWindowsLineBreaks) {
+  const GameRun run = play("G\r\nAlice\r\nBob\r\n10\r\n10\r\n2\r\ne\r\n", sets(wins1, loses2));
+  EXPECT_STREQ(dadi::nome1, "Alice");
+  EXPECT_STREQ(dadi::nome2, "Bob");
+  EXPECT_TRUE(run.transcript.ends_with(two_player_credits({"Alice", 110}, {"Bob", 90}) +
+                                       continue_prompt + menu + congedo))
+      << run.transcript;
+  expect_all_drawn(run);
+}
+
+TEST(TwoPlayerMatch, NamesNeverCarryControlCharactersToTheScreen) {
+  const GameRun run = play("g\n\x1b[?25l\x1b]0;pwned\x07Mario\nB\x1b[2J\n5\n5\n2\ne\n",
+                           sets(wins1, loses2));
+  EXPECT_STREQ(dadi::nome1, "?[?25l?]0;pwned?Mar");
+  EXPECT_STREQ(dadi::nome2, "B?[2J");
+  EXPECT_EQ(run.transcript.find_first_of("\x1b\x07"), std::string::npos) << run.transcript;
 }
 
 TEST(TwoPlayerMatch, SecondNumberOnTheFirstBetLineIsTheSecondBet) {

@@ -97,6 +97,59 @@ TEST_F(StandardInput, LastLineWithoutALineBreakIsStillAName) {
   EXPECT_STREQ(name, "Anna");
 }
 
+// What a name line becomes: never half a character, never a control
+// character on its way to the screen, and a Windows line break is one break.
+struct NameCase {
+  const char* name;
+  const char* input;
+  const char* stored;
+  const char* left;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+
+class NameRead : public StandardInput, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameRead, StoresWhatTheScreenCanShowSafely) {
+  const NameCase& c = GetParam();
+  feed(c.input);
+  char name[20] = "stale";
+  standard_input::read_line(name);
+  EXPECT_STREQ(name, c.stored);
+  EXPECT_EQ(rest(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameRead,
+    testing::Values(
+        // 18 characters, 20 bytes: the 19th byte is the first half of the last "à".
+        NameCase{"CutNeverEndsInsideACharacter", "Niccol\xc3\xb2 Dell'Acqu\xc3\xa0\nx\n",
+                 "Niccol\xc3\xb2 Dell'Acqu", "x\n"},
+        NameCase{"CharacterEndingAtTheNineteenthByteStays", "Niccol\xc3\xb2 Dell'Acq\xc3\xa0\n",
+                 "Niccol\xc3\xb2 Dell'Acq\xc3\xa0", ""},
+        NameCase{"CutInsideAFourByteCharacter", "abcdefghijklmnop\xf0\x9f\x8e\xb2z\nx\n",
+                 "abcdefghijklmnop", "x\n"},
+        NameCase{"CarriageReturnOfACrLfLineIsNoPartOfTheName", "Alice\r\nBob\r\n", "Alice",
+                 "Bob\r\n"},
+        NameCase{"EscapeSequencesShowAsQuestionMarks", "\x1b[?25l\x1b]0;x\x07Mario\n",
+                 "?[?25l?]0;x?Mario", ""},
+        NameCase{"DeleteAndC1ControlsShowAsQuestionMarks", "a\x7f\xc2\x9b" "b\x9b" "c\n",
+                 "a??b?c", ""},
+        NameCase{"AccentedLettersAndTabsStay", "Jos\xc3\xa9\tN\xc3\xba\xc3\xb1" "ez\n",
+                 "Jos\xc3\xa9\tN\xc3\xba\xc3\xb1" "ez", ""},
+        NameCase{"ControlCharacterInsideAMalformedCharacterIsCaught", "a\xc3\x1b[2Jb\n",
+                 "a\xc3?[2Jb", ""}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(StandardInput, DiscardTakesACrLfPairAsOneLineBreak) {
+  feed("\r\nAlice\r\n");
+  standard_input::discard_char();
+  EXPECT_EQ(rest(), "Alice\r\n");
+  feed("\rx\n");
+  standard_input::discard_char();
+  EXPECT_EQ(rest(), "x\n") << "a lone carriage return is one character";
+}
+
 struct IntegerCase {
   const char* name;
   const char* input;

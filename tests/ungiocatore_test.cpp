@@ -165,6 +165,30 @@ TEST(ComputerMatch, LongNameIsCutToNineteenAndTheRestOfItsLineDropped) {
   expect_all_drawn(run);
 }
 
+TEST(ComputerMatch, TypoAfterTheBetIsAskedAboutAndThePlayersOneStillPlaysOn) {
+  const GameRun run = play("p\nMario\n10x\n1\n10\n2\ne\n",
+                           concat(sets(wins, loses), sets(loses, wins)));
+  EXPECT_NE(run.transcript.find(continue_prompt + not_an_answer + continue_prompt + "[CLS]" +
+                                computer_credit({"Mario", 110})),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo));
+  EXPECT_EQ(dadi::credito1, 100);
+  expect_all_drawn(run);
+}
+
+TEST(ComputerMatch, CreditThatAdmitsNoBetEndsTheMatchLikeASpentOne) {
+  const GameRun run = play("p\nAnna\n-2147483547\ne\n", sets(loses, wins));
+  EXPECT_EQ(dadi::credito1, 2147483647);
+  const GameRun low = play("p\nAnna\n-2147483547\ne\n", sets(wins, loses));
+  EXPECT_EQ(dadi::credito1, -2147483447);
+  EXPECT_TRUE(low.transcript.ends_with("\n\n Il vincitore e' Anna" +
+                                       computer_credit({"Anna", -2147483447}) + match_over +
+                                       menu + congedo))
+      << low.transcript;
+  EXPECT_EQ(run.transcript.find(match_over), std::string::npos) << "a high credit plays on";
+}
+
 class EndOfInputAgainstTheComputer : public testing::TestWithParam<std::string> {};
 
 TEST_P(EndOfInputAgainstTheComputer, EndsTheProgramAtOnce) {

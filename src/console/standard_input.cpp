@@ -19,6 +19,67 @@ void drop_rest_of_line() {
   std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
+bool is_utf8_continuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
+// How many bytes a UTF-8 character starting with `lead` takes; 0 when `lead`
+// cannot start one.
+std::size_t utf8_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xc2 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  if (lead >= 0xf0 && lead <= 0xf4) return 4;
+  return 0;
+}
+
+// A cut line must not end inside a character: the screen would show half of it.
+void drop_cut_character(char* text, std::size_t& length) {
+  std::size_t start = length;
+  while (start > 0 && is_utf8_continuation(static_cast<unsigned char>(text[start - 1]))) --start;
+  if (start == 0) return;
+  const std::size_t needed = utf8_length(static_cast<unsigned char>(text[start - 1]));
+  if (needed > 1 && length - (start - 1) < needed) length = start - 1;
+}
+
+// Whether `text` starts with one whole UTF-8 character of `size` bytes.
+bool is_whole_character(const char* text, std::size_t left, std::size_t size) {
+  if (size < 2 || size > left) return false;
+  for (std::size_t k = 1; k < size; ++k) {
+    if (!is_utf8_continuation(static_cast<unsigned char>(text[k]))) return false;
+  }
+  return true;
+}
+
+// Whether the character at `text` is a C1 control (U+0080 to U+009F) in UTF-8.
+bool is_utf8_c1(const char* text, std::size_t left) {
+  return left >= 2 && static_cast<unsigned char>(text[0]) == 0xc2 &&
+         static_cast<unsigned char>(text[1]) >= 0x80 && static_cast<unsigned char>(text[1]) <= 0x9f;
+}
+
+bool is_control(unsigned char byte) {
+  return (byte < 0x20 && byte != '\t') || byte == 0x7f || (byte >= 0x80 && byte <= 0x9f);
+}
+
+// A name goes to the player's screen: its control characters would be commands
+// to the terminal, so each shows as "?". A blank, tabs included, stays.
+void neutralise_controls(char* text, std::size_t& length) {
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < length;) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const std::size_t size = utf8_length(byte);
+    const bool whole = is_whole_character(text + at, length - at, size);
+    if (is_utf8_c1(text + at, length - at)) {
+      text[kept++] = '?';
+      at += 2;
+    } else if (whole) {
+      for (std::size_t k = 0; k < size; ++k) text[kept++] = text[at++];
+    } else {
+      text[kept++] = is_control(byte) ? '?' : text[at];
+      ++at;
+    }
+  }
+  length = kept;
+}
+
 }  // namespace
 
 char read_char() {
@@ -30,19 +91,31 @@ char read_char() {
 }
 
 void discard_char() {
-  if (std::cin.get() == std::istream::traits_type::eof()) {
+  const auto discarded = std::cin.get();
+  if (discarded == std::istream::traits_type::eof()) {
     end_if_input_is_gone();
+  } else if (discarded == '\r' && std::cin.peek() == '\n') {
+    std::cin.get();  // a CR-LF pair is one line break, as text files from Windows have it
   }
 }
 
 void read_line(char* buffer, std::size_t size) {
   std::cin.getline(buffer, static_cast<std::streamsize>(size));
+  const bool cut = std::cin.fail() && std::cin.gcount() > 0 && !std::cin.eof();
   if (std::cin.fail()) {
     // Nothing at all read means the input is gone; a full buffer means the
     // line was too long, and the name keeps what fitted.
     end_if_input_is_gone();
     drop_rest_of_line();
   }
+  std::size_t length = std::char_traits<char>::length(buffer);
+  if (cut) {
+    drop_cut_character(buffer, length);
+  } else if (length > 0 && buffer[length - 1] == '\r') {
+    --length;  // the CR of a CR-LF line break
+  }
+  neutralise_controls(buffer, length);
+  buffer[length] = '\0';
 }
 
 bool read_int(std::int32_t& value) {

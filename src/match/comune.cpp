@@ -1,5 +1,6 @@
 #include "match/comune.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
@@ -21,7 +22,23 @@ bool regolabile(std::int32_t credito, std::int32_t puntata) {
   return vinto >= minimo && vinto <= massimo && perso >= minimo && perso <= massimo;
 }
 
+void chiedi_se_continuare() {
+  for (;;) {
+    std::cout << "\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.";
+    // Only a number decides: a stray word left on the bet's line must not end
+    // the match in the player's place.
+    if (standard_input::read_int(p)) return;
+    std::cout << " \n\n\t Risposta non valida: digitare il numero 1 oppure 2.";
+  }
+}
+
 }  // namespace
+
+bool credito_esaurito(std::int32_t credito) {
+  // The smallest move a bet can make is the credit's own size when it is
+  // negative (or none at all): if even that leaves the range, no bet can.
+  return credito == 0 || !regolabile(credito, std::min(credito, std::int32_t{0}));
+}
 
 void leggi_primo_nome() {
   standard_input::discard_char();
@@ -71,9 +88,7 @@ void decisione_fine_set(bool credito_esaurito) {
     p = valore_per_terminare;
     console::read_key();
   } else {
-    std::cout << "\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.";
-    // Anything but a whole number ends the match, as any number but 1 does.
-    if (!standard_input::read_int(p)) p = valore_per_terminare;
+    chiedi_se_continuare();
   }
   ris1 = 0;
   ris2 = 0;

@@ -10,6 +10,10 @@ namespace dadi {
 inline constexpr std::int32_t credito_iniziale = 100;
 inline constexpr int attesa_ms = 1500;
 
+// Whether a credit ends the match: spent (exactly 0), or so far below zero
+// that no bet could be settled within the range of a credit.
+bool credito_esaurito(std::int32_t credito);
+
 // Reads the name of player 1 after dropping the character the menu left.
 void leggi_primo_nome();
 
@@ -31,7 +35,8 @@ void intestazione_lancio();
 void mostra_lancio(std::int32_t valore, std::int32_t punteggio);
 
 // The end of a set: ends the match when a credit is spent, otherwise asks
-// whether to go on; then zeroes both scores for the next set.
+// whether to go on until the answer is a number; then zeroes both scores for
+// the next set.
 void decisione_fine_set(bool credito_esaurito);
 
 }  // namespace dadi

@@ -58,7 +58,7 @@ void gioca_set() {
   for (i = 0; i < static_cast<std::int32_t>(lanci_per_set); ++i) lancio();
   regola_e_annuncia();
   riga_crediti();
-  decisione_fine_set(credito1 == 0 || credito2 == 0);
+  decisione_fine_set(credito_esaurito(credito1) || credito_esaurito(credito2));
 }
 
 }  // namespace

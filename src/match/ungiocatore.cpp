@@ -52,7 +52,7 @@ void gioca_set() {
   for (i = 0; i < static_cast<std::int32_t>(lanci_per_set); ++i) lancio();
   regola_e_annuncia();
   riga_credito();
-  decisione_fine_set(credito1 == 0);
+  decisione_fine_set(credito_esaurito(credito1));
 }
 
 }  // namespace

@@ -84,3 +84,8 @@ std::vector<int> sets(const std::vector<int>& first, const std::vector<int>& sec
   }
   return dice(values);
 }
+
+std::vector<int> concat(std::vector<int> first, const std::vector<int>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}

@@ -27,3 +27,6 @@ std::vector<int> dice(const std::vector<int>& values);
 // The random numbers of whole sets, in draw order: throw by throw, player 1
 // (or the only player) first. Each list holds a multiple of five die values.
 std::vector<int> sets(const std::vector<int>& first, const std::vector<int>& second);
+
+// The random numbers of one run of sets followed by those of another.
+std::vector<int> concat(std::vector<int> first, const std::vector<int>& second);

@@ -53,6 +53,8 @@ inline std::string computer_throw(int number, const Side& a, int score_a, int sc
 
 inline const std::string continue_prompt =
     "\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.";
+inline const std::string not_an_answer =
+    " \n\n\t Risposta non valida: digitare il numero 1 oppure 2.";
 inline const std::string match_over = "\n\n\tPartita terminata...[KEY]";
 inline const std::string refusal = " \n\n\t Non si fa credito a nessuno!!!\n\n";
 inline const std::string not_a_number = " \n\n\t La puntata deve essere un numero intero.\n\n";
