@@ -2,30 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+
+#include "console/posix/key_decoder.hpp"
 
 namespace {
 
 constexpr LineEditor::Keys keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
-constexpr std::string_view redraw = "\x1b" "8" "\x1b[J";
 
-struct Typed {
-  LineEditor::Outcome outcome;
-  std::string line;
-  std::string echo;
-  std::size_t used;  // bytes taken before the line or the input ended
+// The bytes of one burst of typing: they arrive together, and a pause comes
+// after the last of them.
+class Burst : public KeyBytes {
+ public:
+  explicit Burst(std::string_view bytes) : left_(bytes) {}
+  bool empty() const { return left_.empty(); }
+  int next_soon() override {
+    if (left_.empty()) return -1;
+    const auto byte = static_cast<unsigned char>(left_.front());
+    left_.remove_prefix(1);
+    return byte;
+  }
+  void put_back(int) override { left_ = std::string_view(left_.data() - 1, left_.size() + 1); }
+
+ private:
+  std::string_view left_;
 };
 
-Typed type(std::string_view keystrokes) {
-  LineEditor editor(keys);
-  Typed typed{LineEditor::Outcome::editing, {}, {}, 0};
-  for (const char byte : keystrokes) {
-    ++typed.used;
-    typed.outcome = editor.take(static_cast<unsigned char>(byte), typed.echo);
-    if (typed.outcome != LineEditor::Outcome::editing) break;
+struct Typed {
+  LineEditor::Outcome outcome = LineEditor::Outcome::editing;
+  std::string line;
+  std::string echo;
+  std::size_t keys = 0;  // keys taken before the line or the input ended
+};
+
+Typed type_in_bursts(std::initializer_list<std::string_view> bursts, std::size_t start = 0,
+                     std::size_t width = 80) {
+  LineEditor editor(keys, start);
+  Typed typed;
+  for (const std::string_view bytes : bursts) {
+    Burst burst(bytes);
+    while (!burst.empty() && typed.outcome == LineEditor::Outcome::editing) {
+      const auto first = static_cast<unsigned char>(burst.next_soon());
+      ++typed.keys;
+      typed.outcome = editor.take(decode_key(first, burst), width, typed.echo);
+    }
   }
   typed.line = editor.line();
   return typed;
+}
+
+Typed type(std::string_view keystrokes, std::size_t start = 0, std::size_t width = 80) {
+  return type_in_bursts({keystrokes}, start, width);
 }
 
 struct EditCase {
@@ -55,36 +84,94 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BackspaceErasesToo", "Annx\ba\n", "Anna\n"},
         EditCase{"EraseOnAnEmptyLineDoesNothing", "\x7f\x7f" "5\n", "5\n"},
         EditCase{"EraseTakesAWholeUtf8Letter", "cit\xc3\xa0\x7f" "a\n", "cita\n"},
+        EditCase{"EraseTakesAWholeControlKey", "a\x01\x7f" "b\n", "ab\n"},
         EditCase{"KillClearsTheLine", "wrong\x15right\n", "right\n"},
         EditCase{"WordEraseTakesTheLastWord", "Anna Maria  \x17" "Bice\n", "Anna Bice\n"},
         EditCase{"ArrowsAreIgnored", "3\x1b[D\x1b[A" "0\n", "30\n"},
         EditCase{"FunctionKeysAreIgnored", "\x1bOP\x1b[15~7\n", "7\n"},
         EditCase{"AltWithAKeyIsIgnored", "\x1b" "x1\n", "1\n"},
-        EditCase{"OtherControlKeysAreIgnored", "\x01" "1\x02\n", "1\n"},
+        EditCase{"OtherControlKeysReachTheLine", "\x01" "1\x13\n", "\x01" "1\x13\n"},
         EditCase{"EndOfFileInsideALineIsIgnored", "12\x04" "3\n", "123\n"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(LineEditor, EscFollowedByAPauseIsAKeyOfItsOwn) {
+  EXPECT_EQ(type_in_bursts({"\x1b", "Mario\n"}).line, "Mario\n");
+  const Typed enter = type_in_bursts({"\x1b", "\n"});
+  EXPECT_EQ(enter.outcome, LineEditor::Outcome::line_ended) << "the Enter after it counts";
+  EXPECT_EQ(type_in_bursts({"\x1b", "\x1b", "7\n"}).line, "7\n");
+}
 
 TEST(LineEditor, EndOfFileOnAnEmptyLineEndsTheInput) {
   const Typed typed = type("ab\x15\x04rest\n");
   EXPECT_EQ(typed.outcome, LineEditor::Outcome::input_ended);
-  EXPECT_EQ(typed.used, 4U) << "nothing after it is taken";
+  EXPECT_EQ(typed.keys, 4U) << "nothing after it is taken";
 }
 
 TEST(LineEditor, StopsAtTheFirstLineBreak) {
   const Typed typed = type("1\n2\n");
   EXPECT_EQ(typed.line, "1\n");
-  EXPECT_EQ(typed.used, 2U);
-}
-
-TEST(LineEditor, EchoesWhatIsTypedAndRedrawsAfterAnErase) {
-  EXPECT_EQ(type("ab\n").echo, "ab\n");
-  EXPECT_EQ(type("ab\x7f" "c\n").echo, "ab" + std::string(redraw) + "a" + "c\n");
-  EXPECT_EQ(type("\x1b[A\x01x\n").echo, "x\n") << "ignored keys show nothing";
+  EXPECT_EQ(typed.keys, 2U);
 }
 
 TEST(LineEditor, ALineHoldsAtMostTheLongestLine) {
   const Typed typed = type(std::string(LineEditor::longest_line + 10, 'a') + "\n");
   EXPECT_EQ(typed.line.size(), LineEditor::longest_line + 1);
+}
+
+// What the terminal is sent, for a line starting at `start` in a window `width` wide.
+struct EchoCase {
+  const char* name;
+  std::string keystrokes;
+  std::size_t start;
+  std::size_t width;
+  std::string echo;
+};
+
+void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
+
+class Echo : public testing::TestWithParam<EchoCase> {};
+
+TEST_P(Echo, MovesRelativeToTheLineAndRewritesOnlyWhatChanged) {
+  EXPECT_EQ(type(GetParam().keystrokes, GetParam().start, GetParam().width).echo,
+            GetParam().echo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Echo,
+    testing::Values(
+        EchoCase{"TypedKeysShowAsTheyAre", "ab\n", 0, 80, "ab\n"},
+        EchoCase{"IgnoredKeysShowNothing", "\x1b[Ax\n", 0, 80, "x\n"},
+        EchoCase{"ControlKeysShowAsCaretAndLetter", "\x01\x7f", 0, 80, "^A\r\x1b[J"},
+        EchoCase{"StrayBytesAndC1ControlsShowAsQuestionMarks", "\x9b\xc2\x9b", 0, 80, "??"},
+        EchoCase{"TabShowsAsBlanksToTheNextStop", "\t", 3, 80, "     "},
+        EchoCase{"EraseMovesBackOneCellAndClears", "ab\x7f", 10, 80, "ab\r\x1b[11C\x1b[J"},
+        EchoCase{"EraseAtTheLineStartColumnZero", "a\x7f", 0, 80, "a\r\x1b[J"},
+        // 8 + 5 cells in a window 10 wide: the line wraps onto a second row.
+        EchoCase{"EraseOnAWrappedRowStaysOnIt", "abcde\x7f", 8, 10, "abcde\r\x1b[2C\x1b[J"},
+        EchoCase{"KillGoesBackUpToTheLineStart", "abcde\x15", 8, 10, "abcde\x1b[1A\r\x1b[8C\x1b[J"},
+        // A row filled to its last column keeps the cursor on it.
+        EchoCase{"EraseAfterAFullRow", "abcde\x7f", 5, 10, "abcde\r\x1b[9C\x1b[J"},
+        EchoCase{"EraseOfTheFirstCharacterOnTheNextRow", "abcdef\x7f", 5, 10,
+                 "abcdef\r\x1b[J"},
+        EchoCase{"PromptFillingItsRowStartsTheLineOnTheNext", "ab\x15", 10, 10, "ab\r\x1b[J"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(LineEditor, BackspaceAfterALongWrappedLineDoesNotRewriteIt) {
+  const std::string digits(100, '7');
+  const Typed typed = type(digits + "\x7f\x7f", 35, 80);
+  EXPECT_EQ(typed.echo, digits + "\r\x1b[54C\x1b[J\r\x1b[53C\x1b[J");
+  EXPECT_EQ(typed.line, std::string(98, '7'));
+}
+
+TEST(LineEditor, ShowsTheLineAsItWasEchoed) {
+  LineEditor editor(keys, 3);
+  std::string echo;
+  for (const char byte : std::string_view("a\tb\x01")) {
+    Burst none("");
+    editor.take(decode_key(static_cast<unsigned char>(byte), none), 80, echo);
+  }
+  EXPECT_EQ(editor.shown(80), echo);
+  EXPECT_EQ(editor.shown(80), "a    b^A");
 }
 
 }  // namespace

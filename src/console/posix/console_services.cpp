@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <iostream>
+#include <new>
 
 #include "console/console.hpp"
 #include "console/posix/blocking.hpp"
+#include "console/posix/escape_sequences.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
@@ -26,18 +28,21 @@ void start() {
   std::ios::sync_with_stdio(false);
   screen_output::install();
   std::cin.rdbuf(&standard_input_buffer);
+  // Output that cannot be produced is a failure, never a silent loss: the
+  // stream would swallow the allocation's exception and play on unseen.
+  std::set_new_handler([] { end_process(1); });
   terminal::start();
 }
 
 void clear_screen() {
-  show_escape("\x1b[H\x1b[2J");
+  show_escape(escape_sequences::clear_screen);
   std::cout.flush();
   screen_output::start_new_screen();
 }
 
 void set_game_colours() {
   terminal::note_game_colours();
-  show_escape("\x1b[47;94m");
+  show_escape(escape_sequences::game_colours);
   std::cout.flush();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/posix/blocking.hpp"
+#include "console/posix/key_decoder.hpp"
 #include "console/posix/line_editor.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
@@ -16,7 +17,6 @@
 namespace keyboard {
 namespace {
 
-constexpr int escape = 0x1b;
 // The bytes of one key arrive together; a longer gap means a new key press.
 constexpr int sequence_gap_ms = 30;
 
@@ -35,108 +35,72 @@ bool fill_queue() {
   }
 }
 
-bool arrives_within(int milliseconds) {
-  return blocking::readable_within(terminal::keyboard_fd(), milliseconds);
-}
-
 int take_byte() {
   const auto byte = static_cast<unsigned char>(queued.front());
   queued.erase(0, 1);
   return byte;
 }
 
-int next_byte() { return !queued.empty() || fill_queue() ? take_byte() : -1; }
-
-int next_byte_within(int milliseconds) {
-  if (queued.empty() && !(arrives_within(milliseconds) && fill_queue())) return -1;
-  return take_byte();
-}
-
-void put_back(int byte) { queued.insert(queued.begin(), static_cast<char>(byte)); }
-
-void skip_escape_sequence() {
-  const int second = next_byte_within(sequence_gap_ms);
-  if (second < 0) return;  // a lone Esc
-  if (second == escape) {
-    put_back(second);
-    return;
+class QueuedKeyBytes : public KeyBytes {
+ public:
+  int next_soon() override {
+    const bool arrived = !queued.empty() ||
+                         (blocking::readable_within(terminal::keyboard_fd(), sequence_gap_ms) &&
+                          fill_queue());
+    return arrived ? take_byte() : -1;
   }
-  if (second == 'O') {  // SS3: one more byte
-    next_byte_within(sequence_gap_ms);
-    return;
-  }
-  if (second != '[') return;  // Alt with a key
-  for (;;) {                  // CSI: parameters, then a final byte
-    const int next = next_byte_within(sequence_gap_ms);
-    if (next < 0 || (next >= 0x40 && next <= 0x7e)) return;
-    if (next < 0x20 || next > 0x3f) {
-      put_back(next);
-      return;
-    }
-  }
+  void put_back(int byte) override { queued.insert(queued.begin(), static_cast<char>(byte)); }
+};
+
+// False when the terminal can no longer be read.
+bool next_key(Key& key) {
+  if (queued.empty() && !fill_queue()) return false;
+  QueuedKeyBytes rest;
+  key = decode_key(static_cast<unsigned char>(take_byte()), rest);
+  return true;
 }
 
-int utf8_continuations(int lead) {
-  if (lead >= 0xf8) return 0;
-  if (lead >= 0xf0) return 3;
-  if (lead >= 0xe0) return 2;
-  if (lead >= 0xc0) return 1;
-  return 0;
-}
-
-void skip_utf8_continuations(int count) {
-  for (; count > 0; --count) {
-    const int next = next_byte_within(sequence_gap_ms);
-    if (next < 0) return;
-    if ((next & 0xc0) != 0x80) {
-      put_back(next);
-      return;
-    }
-  }
-}
-
-void echo(const std::string& text) {
-  screen_output::remember(text.data(), text.size());
-  write_all(terminal::keyboard_fd(), text.data(), text.size());
-}
+void echo(const std::string& text) { write_all(terminal::keyboard_fd(), text.data(), text.size()); }
 
 LineEditor::Keys editing_keys() {
   const termios& user = terminal::user_settings();
   return {user.c_cc[VERASE], user.c_cc[VKILL], user.c_cc[VWERASE], user.c_cc[VEOF]};
 }
 
+std::size_t window_width() { return terminal::window_size().columns; }
+
+// Keeps the line being typed on the screen that a resume paints again.
+class LineOnScreen {
+ public:
+  explicit LineOnScreen(const LineEditor& editor) { screen_output::set_line_in_progress(&editor); }
+  ~LineOnScreen() { screen_output::set_line_in_progress(nullptr); }
+  LineOnScreen(const LineOnScreen&) = delete;
+  LineOnScreen& operator=(const LineOnScreen&) = delete;
+};
+
 }  // namespace
 
 bool read_key_press() {
-  const int first = next_byte();
-  if (first < 0) return false;
-  if (first == escape) {
-    skip_escape_sequence();
-  } else {
-    skip_utf8_continuations(utf8_continuations(first));
-  }
-  return true;
+  Key key;
+  return next_key(key);
 }
 
 std::size_t read_line(char* into, std::size_t size) {
-  LineEditor editor(editing_keys());
-  std::string shown = LineEditor::start_echo();
+  LineEditor editor(editing_keys(), screen_output::cursor_column(window_width()));
+  const LineOnScreen on_screen(editor);
   for (;;) {
+    Key key;
+    if (!next_key(key)) return 0;
+    std::string shown;
+    const std::size_t width = window_width();
+    const LineEditor::Outcome outcome = editor.take(key, width, shown);
     echo(shown);
-    shown.clear();
-    const int byte = next_byte();
-    if (byte < 0) return 0;
-    switch (editor.take(static_cast<unsigned char>(byte), shown)) {
-      case LineEditor::Outcome::editing:
-        break;
-      case LineEditor::Outcome::input_ended:
-        return 0;
-      case LineEditor::Outcome::line_ended: {
-        echo(shown);
-        const std::size_t length = std::min(editor.line().size(), size);
-        std::memcpy(into, editor.line().data(), length);
-        return length;
-      }
+    if (outcome == LineEditor::Outcome::input_ended) return 0;
+    if (outcome == LineEditor::Outcome::line_ended) {
+      screen_output::remember(editor.shown(width) + '\n');
+      const std::size_t length = std::min(editor.line().size(), size);
+      std::memcpy(into, editor.line().data(), length);
+      return length;
     }
   }
 }

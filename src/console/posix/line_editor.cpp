@@ -1,29 +1,71 @@
 #include "console/posix/line_editor.hpp"
 
+#include <algorithm>
+
+#include "console/posix/escape_sequences.hpp"
+
 namespace {
 
-constexpr unsigned char escape = 0x1b;
 constexpr unsigned char backspace = 0x08;
 constexpr unsigned char delete_key = 0x7f;
+constexpr std::size_t tab_width = 8;
 
 // A key set to zero is switched off in the terminal's settings.
 bool is_key(unsigned char byte, unsigned char key) { return key != 0 && byte == key; }
 
-bool is_utf8_continuation(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+
+bool is_control(unsigned char byte) { return byte < 0x20 || byte == delete_key; }
+
+// The bytes of the character starting at `at`: a lead byte and its continuations.
+std::size_t character_size(const std::string& text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && is_continuation(text[end])) ++end;
+  return end - at;
 }
 
-// Save and restore the cursor: an erased tab or wide letter then needs no
-// column arithmetic, the line is simply written again from its start.
-constexpr char save_cursor[] = "\x1b" "7";
-constexpr char restore_cursor_and_clear[] = "\x1b" "8" "\x1b[J";
+struct Shown {
+  std::string text;
+  std::size_t cells;
+};
+
+// What one character shows as: a control as ^A, a C1 control or a stray byte
+// as "?", since either would be a command to the terminal. Every other
+// character takes one cell (wide letters are not told apart).
+Shown glyphs(const std::string& text, std::size_t at, std::size_t size) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (is_control(lead)) return {{'^', static_cast<char>(lead ^ 0x40)}, 2};
+  if (lead < 0x80) return {{static_cast<char>(lead)}, 1};
+  const bool c1 = lead == 0xc2 && size == 2 && static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+  if (size == 1 || lead < 0xc2 || c1) return {"?", 1};
+  return {text.substr(at, size), 1};
+}
+
+// The row of the cursor after `cells` cells. A full row keeps the
+// cursor on its last column until the next character wraps it.
+std::size_t cursor_row(std::size_t cells, std::size_t width) {
+  return cells > 0 && cells % width == 0 ? cells / width - 1 : cells / width;
+}
 
 }  // namespace
 
-const char* LineEditor::start_echo() { return save_cursor; }
+LineEditor::Outcome LineEditor::take(const Key& key, std::size_t width, std::string& echo) {
+  width = std::max<std::size_t>(width, 1);
+  switch (key.kind) {
+    case Key::Kind::character:
+      append(key.bytes, width, echo);
+      return Outcome::editing;
+    case Key::Kind::control:
+      return take_control(static_cast<unsigned char>(key.bytes[0]), width, echo);
+    case Key::Kind::escape:
+    case Key::Kind::sequence:
+      return Outcome::editing;
+  }
+  return Outcome::editing;
+}
 
-LineEditor::Outcome LineEditor::take(unsigned char byte, std::string& echo) {
-  if (skip_escape(byte)) return Outcome::editing;
+LineEditor::Outcome LineEditor::take_control(unsigned char byte, std::size_t width,
+                                             std::string& echo) {
   if (byte == '\n' || byte == '\r') {
     line_ += '\n';
     echo += '\n';
@@ -33,54 +75,68 @@ LineEditor::Outcome LineEditor::take(unsigned char byte, std::string& echo) {
     return line_.empty() ? Outcome::input_ended : Outcome::editing;
   }
   if (is_key(byte, keys_.erase) || byte == backspace || byte == delete_key) {
-    erase_last_character();
-    redraw(echo);
+    erase([](std::string& line) {
+      while (!line.empty() && is_continuation(line.back())) line.pop_back();
+      if (!line.empty()) line.pop_back();
+    }, width, echo);
   } else if (is_key(byte, keys_.kill)) {
-    line_.clear();
-    redraw(echo);
+    erase([](std::string& line) { line.clear(); }, width, echo);
   } else if (is_key(byte, keys_.word_erase)) {
-    erase_last_word();
-    redraw(echo);
-  } else if ((byte >= 0x20 || byte == '\t') && line_.size() < longest_line) {
-    line_ += static_cast<char>(byte);
-    echo += static_cast<char>(byte);
+    erase([](std::string& line) {
+      while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+      while (!line.empty() && line.back() != ' ' && line.back() != '\t') line.pop_back();
+    }, width, echo);
+  } else {
+    append(std::string(1, static_cast<char>(byte)), width, echo);
   }
   return Outcome::editing;
 }
 
-// Arrows, function keys and Alt combinations arrive as escape sequences.
-bool LineEditor::skip_escape(unsigned char byte) {
-  switch (escape_) {
-    case Escape::none:
-      if (byte != escape) return false;
-      escape_ = Escape::started;
-      return true;
-    case Escape::started:
-      escape_ = byte == '[' ? Escape::control_sequence
-                : byte == 'O' ? Escape::single_shift
-                              : Escape::none;
-      return true;
-    case Escape::control_sequence:
-      if (byte >= 0x40 && byte <= 0x7e) escape_ = Escape::none;
-      return true;
-    case Escape::single_shift:
-      escape_ = Escape::none;
-      return true;
+void LineEditor::append(const std::string& bytes, std::size_t width, std::string& echo) {
+  if (line_.size() + bytes.size() > longest_line) return;
+  const std::size_t end = render(line_, start_, width, nullptr);
+  render(bytes, end, width, &echo);
+  line_ += bytes;
+}
+
+template <typename Edit>
+void LineEditor::erase(Edit edit, std::size_t width, std::string& echo) {
+  const std::size_t old_end = render(line_, start_, width, nullptr);
+  edit(line_);
+  const std::size_t new_end = render(line_, start_, width, nullptr);
+  if (new_end == old_end) return;
+  // Back to the first cell that no longer belongs to the line, then clear on.
+  const std::size_t rows_up = cursor_row(old_end, width) - new_end / width;
+  if (rows_up > 0) echo += escape_sequences::cursor_up(rows_up);
+  echo += '\r';
+  if (new_end % width > 0) echo += escape_sequences::cursor_forward(new_end % width);
+  echo += escape_sequences::clear_to_end_of_screen;
+}
+
+std::string LineEditor::shown(std::size_t width) const {
+  const bool ended = !line_.empty() && line_.back() == '\n';
+  std::string out;
+  render(ended ? line_.substr(0, line_.size() - 1) : line_, start_, std::max<std::size_t>(width, 1),
+         &out);
+  return out;
+}
+
+std::size_t LineEditor::render(const std::string& text, std::size_t cell, std::size_t width,
+                               std::string* out) const {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t size = character_size(text, at);
+    Shown shown_as;
+    if (text[at] == '\t') {
+      // Blanks up to the next tab stop: the cursor stays where the count says.
+      const std::size_t column = cell % width;
+      shown_as.cells = std::min(tab_width - column % tab_width, width - column);
+      shown_as.text.assign(shown_as.cells, ' ');
+    } else {
+      shown_as = glyphs(text, at, size);
+    }
+    cell += shown_as.cells;
+    if (out != nullptr) *out += shown_as.text;
+    at += size;
   }
-  return false;
-}
-
-void LineEditor::erase_last_character() {
-  while (!line_.empty() && is_utf8_continuation(line_.back())) line_.pop_back();
-  if (!line_.empty()) line_.pop_back();
-}
-
-void LineEditor::erase_last_word() {
-  while (!line_.empty() && (line_.back() == ' ' || line_.back() == '\t')) line_.pop_back();
-  while (!line_.empty() && line_.back() != ' ' && line_.back() != '\t') line_.pop_back();
-}
-
-void LineEditor::redraw(std::string& echo) const {
-  echo += restore_cursor_and_clear;
-  echo += line_;
+  return cell;
 }

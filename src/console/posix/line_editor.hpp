@@ -3,11 +3,19 @@
 #include <cstddef>
 #include <string>
 
+#include "console/posix/key_decoder.hpp"
+
 // Edits one line typed on a terminal whose own echo and line editing are off,
-// the way the terminal would: printable characters are echoed, Backspace
-// erases the last character, the kill key the whole line, the word-erase key
-// the last word; Enter ends the line; the end-of-file key on an empty line
-// ends the input. Other control keys, arrows and function keys are ignored.
+// the way the terminal's line mode would: characters are echoed, other control
+// keys too (as ^A), Backspace erases the last character, the kill key the whole
+// line, the word-erase key the last word; Enter ends the line; the end-of-file
+// key on an empty line ends the input. Esc, arrows and function keys are
+// ignored.
+//
+// The echo moves the cursor relative to where the line starts, counting the
+// rows a long line wraps onto, so scrolling never leaves it pointing at a
+// stale row. An erase rewrites only what changed: it moves back to the first
+// erased cell and clears from there.
 class LineEditor {
  public:
   struct Keys {
@@ -20,26 +28,32 @@ class LineEditor {
 
   static constexpr std::size_t longest_line = 4095;
 
-  explicit LineEditor(Keys keys) : keys_(keys) {}
+  // `start_column`: where the line starts, 0 to the window's width (at the
+  // width, a full row ends just before it and the line starts on the next).
+  LineEditor(Keys keys, std::size_t start_column) : keys_(keys), start_(start_column) {}
 
-  // What to write to the terminal before the first key: marks where the line starts.
-  static const char* start_echo();
-
-  // Takes one byte typed; appends to `echo` what the screen needs to show it.
-  Outcome take(unsigned char byte, std::string& echo);
+  // Takes one key; appends to `echo` what a window `width` columns wide needs
+  // to show it.
+  Outcome take(const Key& key, std::size_t width, std::string& echo);
 
   // The line so far; once ended, with its line break.
   const std::string& line() const { return line_; }
 
- private:
-  enum class Escape { none, started, control_sequence, single_shift };
+  // The line as the screen shows it (its line break aside), to paint it again.
+  std::string shown(std::size_t width) const;
 
-  bool skip_escape(unsigned char byte);
-  void erase_last_character();
-  void erase_last_word();
-  void redraw(std::string& echo) const;
+ private:
+  Outcome take_control(unsigned char byte, std::size_t width, std::string& echo);
+  void append(const std::string& bytes, std::size_t width, std::string& echo);
+  template <typename Edit>
+  void erase(Edit edit, std::size_t width, std::string& echo);
+
+  // Renders `text` from cell `cell` on (into `out` when given); returns the
+  // cell after it.
+  std::size_t render(const std::string& text, std::size_t cell, std::size_t width,
+                     std::string* out) const;
 
   Keys keys_;
+  std::size_t start_;
   std::string line_;
-  Escape escape_ = Escape::none;
 };

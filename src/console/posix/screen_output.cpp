@@ -2,16 +2,65 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <streambuf>
 #include <string>
 
 #include "console/console.hpp"
+#include "console/posix/line_editor.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
 
 namespace screen_output {
 namespace {
+
+constexpr std::size_t tab_width = 8;
+constexpr std::size_t bytes_per_cell = 4;  // the longest UTF-8 character
+
+bool is_continuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
+// The last byte of the escape sequence at `at`: ESC [ parameters final, or ESC and one byte.
+std::size_t end_of_escape(const std::string& text, std::size_t at) {
+  if (at + 1 >= text.size() || text[at + 1] != '[') return at + 1;
+  at += 2;
+  while (at < text.size() && !(text[at] >= 0x40 && text[at] <= 0x7e)) ++at;
+  return at;
+}
+
+// The text since the last clear, trimmed to the last window's worth of it:
+// anything older has scrolled out of sight.
+class ScreenMemory {
+ public:
+  void clear() { text_.clear(); }
+
+  void add(const char* text, std::size_t size) {
+    text_.append(text, size);
+    if (text_.size() > 2 * budget()) trim();
+  }
+
+  const std::string& text() const { return text_; }
+
+ private:
+  static std::size_t budget() {
+    const terminal::WindowSize window = terminal::window_size();
+    return std::max<std::size_t>(window.rows * window.columns * bytes_per_cell, 4096);
+  }
+
+  // Keeps the last rows of lines, and no more than the budget of them.
+  void trim() {
+    std::size_t lines_from = text_.size();
+    for (std::size_t rows = terminal::window_size().rows; rows > 0 && lines_from > 0; --rows) {
+      const std::size_t line_break = text_.rfind('\n', lines_from - 1);
+      lines_from = line_break == std::string::npos ? 0 : line_break;
+    }
+    std::size_t from = std::max(lines_from, text_.size() - budget());
+    while (from < text_.size() && is_continuation(static_cast<unsigned char>(text_[from]))) ++from;
+    text_.erase(0, from);
+  }
+
+  std::string text_;
+};
 
 class ScreenBuffer : public std::streambuf {
  public:
@@ -19,13 +68,24 @@ class ScreenBuffer : public std::streambuf {
 
   void start_new_screen() { screen_.clear(); }
 
-  void remember(const char* text, std::size_t size) {
-    if (terminal::shows_escapes()) screen_.append(text, size);
+  void remember(const std::string& text) {
+    if (terminal::shows_escapes()) screen_.add(text.data(), text.size());
+  }
+
+  void set_line_in_progress(const LineEditor* editor) { line_ = editor; }
+
+  std::size_t cursor_column(std::size_t width) {
+    sync();
+    return column_after_last_line(screen_.text(), width);
   }
 
   void repaint() {
     sync();
-    write_all(STDOUT_FILENO, screen_.data(), screen_.size());
+    write_all(STDOUT_FILENO, screen_.text().data(), screen_.text().size());
+    if (line_ != nullptr) {
+      const std::string shown = line_->shown(terminal::window_size().columns);
+      write_all(terminal::keyboard_fd(), shown.data(), shown.size());
+    }
   }
 
  protected:
@@ -42,7 +102,7 @@ class ScreenBuffer : public std::streambuf {
     const auto size = static_cast<std::size_t>(pptr() - pbase());
     setp(buffer_, buffer_ + sizeof buffer_);
     if (size == 0 || failed_) return 0;
-    if (terminal::shows_escapes()) screen_.append(buffer_, size);
+    if (terminal::shows_escapes()) screen_.add(buffer_, size);
     if (!write_all(STDOUT_FILENO, buffer_, size)) {
       // Nobody can see the game any more: end it, and say it failed.
       failed_ = true;
@@ -52,8 +112,29 @@ class ScreenBuffer : public std::streambuf {
   }
 
  private:
+  // Where the cursor stands after the screen's last line, as a terminal with
+  // automatic margins moves it: the game's texts hold no cursor movement but
+  // line breaks, tabs and colours.
+  static std::size_t column_after_last_line(const std::string& text, std::size_t width) {
+    const std::size_t line_start = text.find_last_of("\r\n");
+    std::size_t column = 0;
+    for (std::size_t at = line_start == std::string::npos ? 0 : line_start + 1; at < text.size();
+         ++at) {
+      const auto byte = static_cast<unsigned char>(text[at]);
+      if (byte == '\t') {
+        column = std::min(column / tab_width * tab_width + tab_width, width - 1);
+      } else if (byte == 0x1b) {
+        at = end_of_escape(text, at);
+      } else if (byte >= 0x20 && byte != 0x7f && !is_continuation(byte)) {
+        column = column >= width ? 1 : column + 1;
+      }
+    }
+    return std::min(column, width);
+  }
+
   char buffer_[8192];
-  std::string screen_;
+  ScreenMemory screen_;
+  const LineEditor* line_ = nullptr;
   bool failed_ = false;
 };
 
@@ -67,7 +148,11 @@ void install() { std::cout.rdbuf(&output); }
 
 void start_new_screen() { output.start_new_screen(); }
 
-void remember(const char* text, std::size_t size) { output.remember(text, size); }
+void remember(const std::string& text) { output.remember(text); }
+
+void set_line_in_progress(const LineEditor* editor) { output.set_line_in_progress(editor); }
+
+std::size_t cursor_column(std::size_t width) { return output.cursor_column(width); }
 
 void repaint() { output.repaint(); }
 

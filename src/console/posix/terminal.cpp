@@ -1,13 +1,16 @@
 #include "console/posix/terminal.hpp"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <initializer_list>
+#include <cstring>
+#include <string>
 
+#include "console/posix/escape_sequences.hpp"
 #include "console/posix/write_all.hpp"
 
 namespace terminal {
@@ -20,43 +23,52 @@ termios user{};
 termios game{};
 
 // Read from signal handlers, so plain flags of the signal-safe type.
-volatile std::sig_atomic_t started = 0;
-volatile std::sig_atomic_t active = 0;  // the game's settings are in force
+volatile std::sig_atomic_t started = 0;  // entered once: from now on a continue may re-enter
+volatile std::sig_atomic_t active = 0;   // the game's mode or screen may be in force
 volatile std::sig_atomic_t colours_on = 0;
-// Written by the signal handlers when the game comes back from a stop; every
-// blocking wait watches it, so none can miss the moment to repaint.
+// Written by the continue handler when it has re-entered the game's mode;
+// every blocking wait watches it, so none can miss the moment to repaint.
 int wake_read = -1;
 int wake_write = -1;
-
-// The alternate screen gives the shell its own screen back, untouched, at exit.
-constexpr char enter_screen[] = "\x1b[?1049h";
-constexpr char game_colours_and_clear[] = "\x1b[47;94m\x1b[H\x1b[2J";
-constexpr char leave_screen[] = "\x1b[0m\x1b[?1049l";
 
 template <std::size_t N>
 void write_escape(const char (&sequence)[N]) {
   if (stdout_is_tty) write_all(STDOUT_FILENO, sequence, N - 1);
 }
 
+// In the background the terminal is the shell's: changing it would stop the
+// game (SIGTTOU), even inside a signal handler, and would undo the shell's
+// own settings.
+bool in_foreground() { return tty_fd < 0 || tcgetpgrp(tty_fd) == getpgrp(); }
+
 void apply_settings(const termios& settings) {
   if (tty_fd >= 0) tcsetattr(tty_fd, TCSANOW, &settings);
 }
 
-enum class Entry { first, resumed };
-
-// Signal-safe: (re)enters the game's mode and screen.
-void enter(Entry entry) {
-  apply_settings(game);
-  if (!active) {
-    write_escape(enter_screen);
-    if (colours_on) write_escape(game_colours_and_clear);
-    if (entry == Entry::resumed) {
-      const char resumed = 1;
-      [[maybe_unused]] const ssize_t ignored = ::write(wake_write, &resumed, 1);
-    }
-  }
-  active = 1;
+bool game_mode_in_force() {
+  termios now{};
+  return tty_fd >= 0 && tcgetattr(tty_fd, &now) == 0 && now.c_lflag == game.c_lflag &&
+         now.c_iflag == game.c_iflag;
 }
+
+// Signal-safe. Marked active before anything changes, so that a signal at
+// any moment of it still puts the terminal back.
+void enter() {
+  active = 1;
+  apply_settings(game);  // started in the background, the game stops here until fg
+  write_escape(escape_sequences::enter_screen);
+  if (colours_on) {
+    write_escape(escape_sequences::game_colours);
+    write_escape(escape_sequences::clear_screen);
+  }
+}
+
+void announce_resume() {
+  const char resumed = 1;
+  [[maybe_unused]] const ssize_t ignored = ::write(wake_write, &resumed, 1);
+}
+
+void install(int signal_number, void (*handler)(int));
 
 void reset_to_default(int signal_number) {
   struct sigaction default_action {};
@@ -65,6 +77,8 @@ void reset_to_default(int signal_number) {
   sigaction(signal_number, &default_action, nullptr);
 }
 
+// Every signal that would end the game. Signal-safe calls only, since a
+// crash lands here too.
 void on_fatal_signal(int signal_number) {
   const int saved_errno = errno;
   restore();
@@ -75,14 +89,6 @@ void on_fatal_signal(int signal_number) {
   errno = saved_errno;
 }
 
-void on_continue(int) {
-  const int saved_errno = errno;
-  if (started) enter(Entry::resumed);
-  errno = saved_errno;
-}
-
-void install(int signal_number, void (*handler)(int));
-
 void on_stop(int signal_number) {
   const int saved_errno = errno;
   restore();
@@ -91,10 +97,21 @@ void on_stop(int signal_number) {
   sigemptyset(&stop_signal);
   sigaddset(&stop_signal, signal_number);
   sigprocmask(SIG_UNBLOCK, &stop_signal, nullptr);
-  raise(signal_number);  // stops here until the shell's fg
+  raise(signal_number);  // stops here until the shell's fg or bg
   sigprocmask(SIG_BLOCK, &stop_signal, nullptr);
   install(signal_number, on_stop);
-  enter(Entry::resumed);
+  errno = saved_errno;
+}
+
+// After any stop, the caught Ctrl-Z or an uncatchable SIGSTOP, the shell has
+// had the terminal: its settings and its text are there. A continue with no
+// stop before it finds the game's mode still in force and changes nothing.
+void on_continue(int) {
+  const int saved_errno = errno;
+  if (started && in_foreground() && !(active && game_mode_in_force())) {
+    enter();
+    announce_resume();
+  }
   errno = saved_errno;
 }
 
@@ -104,9 +121,89 @@ void install(int signal_number, void (*handler)(int)) {
   if (current.sa_handler == SIG_IGN) return;  // started with it ignored: keep it so
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  sigfillset(&action.sa_mask);  // one handler at a time
+  action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigaction(signal_number, &action, nullptr);
+}
+
+// A stack of their own lets the handlers run even when the game's stack overflowed.
+void give_handlers_a_stack() {
+  static char stack[64 * 1024];
+  stack_t alternate{};
+  alternate.ss_sp = stack;
+  alternate.ss_size = sizeof stack;
+  sigaltstack(&alternate, nullptr);
+}
+
+// Every signal whose default action ends the process.
+void install_fatal_signal_handlers() {
+  for (const int fatal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE,
+                          SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,
+                          SIGVTALRM, SIGPROF, SIGSYS}) {
+    install(fatal, on_fatal_signal);
+  }
+#ifdef SIGSTKFLT
+  install(SIGSTKFLT, on_fatal_signal);
+#endif
+#ifdef SIGIO
+  install(SIGIO, on_fatal_signal);
+#endif
+#ifdef SIGPWR
+  install(SIGPWR, on_fatal_signal);
+#endif
+#ifdef SIGRTMIN
+  for (int realtime = SIGRTMIN; realtime <= SIGRTMAX; ++realtime) install(realtime, on_fatal_signal);
+#endif
+}
+
+[[noreturn]] void fail_to_start(const char* what) {
+  const int error = errno;
+  const char* reason =
+      error == EMFILE || error == ENFILE ? "troppi file aperti" : std::strerror(error);
+  const std::string message = std::string("dadi: ") + what + ": " + reason + "\n";
+  write_all(STDERR_FILENO, message.data(), message.size());
+  std::exit(1);
+}
+
+// A closed standard descriptor would be taken by the next file the game
+// opens. Read-only /dev/null keeps what closing it meant: standard input
+// reads as ended, and writing to standard output fails, as it did.
+void occupy_closed_standard_descriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF && ::open("/dev/null", O_RDONLY) != fd) {
+      fail_to_start("impossibile aprire /dev/null");
+    }
+  }
+}
+
+void open_keyboard() {
+  tty_fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty_fd < 0) {
+    // No controlling terminal (setsid, CI, cron): the game plays without keys.
+    if (errno == ENXIO || errno == ENODEV || errno == ENOENT || errno == EIO) return;
+    fail_to_start("impossibile aprire il terminale");
+  }
+  if (tcgetattr(tty_fd, &user) != 0) {
+    ::close(tty_fd);
+    tty_fd = -1;
+  }
+}
+
+void open_resume_pipe() {
+  int wake[2];
+  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) fail_to_start("impossibile preparare il terminale");
+  wake_read = wake[0];
+  wake_write = wake[1];
+}
+
+termios game_mode(termios settings) {
+  settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  settings.c_lflag |= ISIG;
+  // Ctrl-S and Ctrl-Q are keys like any other: output never freezes under the game.
+  settings.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  settings.c_cc[VMIN] = 1;
+  settings.c_cc[VTIME] = 0;
+  return settings;
 }
 
 // A session has one controlling terminal: standard input is the keyboard's
@@ -116,53 +213,33 @@ bool is_controlling_terminal(int fd) {
   return session != -1 && session == getsid(0);
 }
 
-void restore_at_exit() { restore(); }
-
 }  // namespace
 
 void start() {
+  occupy_closed_standard_descriptors();
   stdout_is_tty = isatty(STDOUT_FILENO) != 0;
-  tty_fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (tty_fd >= 0 && tty_fd <= STDERR_FILENO) {
-    // A standard stream was closed: the keyboard must not stand in for it.
-    const int moved = ::fcntl(tty_fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::close(tty_fd);
-    tty_fd = moved;
-  }
-  if (tty_fd >= 0 && tcgetattr(tty_fd, &user) != 0) {
-    ::close(tty_fd);
-    tty_fd = -1;
-  }
+  open_keyboard();
   stdin_is_tty = tty_fd >= 0 && is_controlling_terminal(STDIN_FILENO);
+  if (tty_fd >= 0 || stdout_is_tty) open_resume_pipe();
+  game = game_mode(user);
 
-  int wake[2];
-  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
-    wake_read = wake[0];
-    wake_write = wake[1];
-  }
-
-  game = user;
-  game.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  game.c_lflag |= ISIG;
-  game.c_cc[VMIN] = 1;
-  game.c_cc[VTIME] = 0;
-
-  for (const int fatal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
-    install(fatal, on_fatal_signal);
-  }
+  give_handlers_a_stack();
+  install_fatal_signal_handlers();
   install(SIGTSTP, on_stop);
   install(SIGCONT, on_continue);
-  std::atexit(restore_at_exit);
+  std::atexit(restore);
 
+  enter();
   started = 1;
-  enter(Entry::first);
 }
 
 void restore() {
   if (!active) return;
-  active = 0;
-  apply_settings(user);
-  write_escape(leave_screen);
+  if (in_foreground()) {
+    apply_settings(user);
+    write_escape(escape_sequences::leave_screen);
+  }
+  active = 0;  // last: a signal during the write above still finds it to do
 }
 
 bool has_keyboard() { return tty_fd >= 0; }
@@ -172,12 +249,21 @@ bool lines_come_from_keyboard() { return stdin_is_tty; }
 const termios& user_settings() { return user; }
 void note_game_colours() { colours_on = 1; }
 
+WindowSize window_size() {
+  winsize size{};
+  const int fd = tty_fd >= 0 ? tty_fd : STDOUT_FILENO;
+  if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    return {size.ws_row, size.ws_col};
+  }
+  return {24, 80};
+}
+
 int resume_fd() { return wake_read; }
 
 bool take_resumed() {
   char drained[64];
   bool resumed = false;
-  while (::read(wake_read, drained, sizeof drained) > 0) resumed = true;
+  while (wake_read >= 0 && ::read(wake_read, drained, sizeof drained) > 0) resumed = true;
   return resumed;
 }
 

@@ -2,14 +2,22 @@
 
 #include <termios.h>
 
+#include <cstddef>
+
 // The one place that changes the terminal. The game runs with the keyboard in
-// its own mode (no echo, one key at a time, signals still on: lines are
-// echoed and edited by the game itself), on a screen of its own; every way
-// out puts back the settings and the screen it found.
+// its own mode (no echo, one key at a time, no XON/XOFF, signals still on:
+// lines are echoed and edited by the game itself), on a screen of its own.
+// Every way out puts back the settings and the screen it found: the end of
+// the program, every signal that ends it, and every stop. A game in the
+// background never touches the terminal: it is the shell's then.
 namespace terminal {
 
 // Opens the keyboard, saves its settings, installs the signal handlers that
-// restore them, and enters the game's mode and screen.
+// restore them, and enters the game's mode and screen (started in the
+// background, the game waits for fg first, as terminal programs do). A
+// terminal that exists but cannot be opened ends the program with status 1
+// and a message; no terminal at all is no failure: the game then plays
+// without keys.
 void start();
 
 // Puts back the terminal as start() found it. Idempotent and safe to call
@@ -32,8 +40,16 @@ const termios& user_settings();
 // Remembers that the game's colours are on, so a resumed game gets them back.
 void note_game_colours();
 
-// Readable when the game has come back from a stop (Ctrl-Z, then fg): its
-// mode is back and the screen is blank in the game's colours.
+struct WindowSize {
+  std::size_t rows;
+  std::size_t columns;
+};
+
+// The window's size now (24 by 80 when the terminal does not say).
+WindowSize window_size();
+
+// Readable when the game has come back from a stop: its mode is back and the
+// screen is blank in the game's colours, waiting to be painted again.
 int resume_fd();
 
 // True when the game came back from a stop since the last call.

@@ -1,0 +1,77 @@
+#include "console/posix/key_decoder.hpp"
+
+namespace {
+
+constexpr unsigned char escape = 0x1b;
+
+bool is_final_byte(int byte) { return byte >= 0x40 && byte <= 0x7e; }
+bool is_parameter_byte(int byte) { return byte >= 0x20 && byte <= 0x3f; }
+bool is_continuation(int byte) { return (byte & 0xc0) == 0x80; }
+
+int continuations_after(unsigned char lead) {
+  if (lead >= 0xf0 && lead <= 0xf4) return 3;
+  if (lead >= 0xe0 && lead <= 0xef) return 2;
+  if (lead >= 0xc2 && lead <= 0xdf) return 1;
+  return 0;
+}
+
+void append(Key& key, int byte) { key.bytes += static_cast<char>(byte); }
+
+// CSI: parameter and intermediate bytes, then one final byte. Anything else
+// ends it early and is given back.
+void take_control_sequence(Key& key, KeyBytes& rest) {
+  for (;;) {
+    const int next = rest.next_soon();
+    if (next < 0) return;
+    if (is_final_byte(next)) {
+      append(key, next);
+      return;
+    }
+    if (!is_parameter_byte(next)) {
+      rest.put_back(next);
+      return;
+    }
+    append(key, next);
+  }
+}
+
+Key decode_escape(KeyBytes& rest) {
+  Key key{Key::Kind::escape, "\x1b"};
+  const int second = rest.next_soon();
+  if (second < 0) return key;  // Esc alone
+  if (second == escape || second < 0x20 || second == 0x7f) {
+    rest.put_back(second);  // a key of its own
+    return key;
+  }
+  key.kind = Key::Kind::sequence;
+  append(key, second);
+  if (second == '[') {
+    take_control_sequence(key, rest);
+  } else if (second == 'O') {  // SS3: one more byte
+    const int third = rest.next_soon();
+    if (third >= 0) append(key, third);
+  }
+  return key;  // otherwise Alt with a key
+}
+
+Key decode_character(unsigned char first, KeyBytes& rest) {
+  Key key{Key::Kind::character, std::string(1, static_cast<char>(first))};
+  for (int left = continuations_after(first); left > 0; --left) {
+    const int next = rest.next_soon();
+    if (next < 0) break;
+    if (!is_continuation(next)) {
+      rest.put_back(next);
+      break;
+    }
+    append(key, next);
+  }
+  return key;
+}
+
+}  // namespace
+
+Key decode_key(unsigned char first, KeyBytes& rest) {
+  if (first == escape) return decode_escape(rest);
+  if (first < 0x20 || first == 0x7f) return {Key::Kind::control, std::string(1, static_cast<char>(first))};
+  return decode_character(first, rest);
+}
