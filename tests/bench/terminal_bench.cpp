@@ -3,8 +3,10 @@
 // shows after the last key of a throw screen, how long each 1500 ms wait
 // really lasts on the screen, and the CPU time and peak memory of each run.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -114,6 +116,56 @@ bool play_match(Samples& key_latency, Waits& waits, Run& run) {
   return true;
 }
 
+// Peak memory of a game on a terminal whose standard input is a file holding
+// a name and `refusals` bets that are no number, then the end of input.
+long peak_after_refused_bets(int refusals) {
+  char path[] = "/tmp/dadi-bets-XXXXXX";
+  const int fd = ::mkstemp(path);
+  if (fd < 0) return -1;
+  std::string input = "p\nMario\n";
+  for (int bet = 0; bet < refusals; ++bet) input += "x\n";
+  const bool written = ::write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  ::close(fd);
+  long peak = -1;
+  if (written) {
+    PtySession game({.input_file = std::string(path)});
+    if (game.wait_exit(std::chrono::seconds(120))) peak = game.usage().ru_maxrss;
+  }
+  ::unlink(path);
+  return peak;
+}
+
+// Peak memory after `cycles` times pasting 4,000 characters at the name
+// prompt and erasing them one by one.
+long peak_after_paste_and_erase(int cycles) {
+  PtySession game;
+  if (!expect(game.wait_for("premi invio..."), "menu")) return -1;
+  game.type("p\n");
+  if (!expect(game.wait_for("nome = "), "name prompt")) return -1;
+  for (int cycle = 0; cycle < cycles; ++cycle) {
+    game.type(std::string(4000, 'a') + std::string(4000, '\x7f'));
+  }
+  game.type("\x04");  // Ctrl-D on the empty line: the end of input
+  if (!game.wait_exit(std::chrono::seconds(60))) return -1;
+  return game.usage().ru_maxrss;
+}
+
+void print_memory_figures() {
+  const long ten = peak_after_refused_bets(10);
+  const long many = peak_after_refused_bets(100'000);
+  const long pasted = peak_after_paste_and_erase(20);
+  if (ten <= 0 || many <= 0 || pasted <= 0) {
+    std::fprintf(stderr, "bench: a memory run did not end\n");
+    return;
+  }
+  std::printf("| peak memory after 100,000 refused bets, against 10 (wait4 rusage) | %ld KiB "
+              "against %ld KiB: %.2f times |\n",
+              many, ten, static_cast<double>(many) / static_cast<double>(ten));
+  std::printf("| peak memory after 20 cycles of pasting 4,000 characters and erasing them, "
+              "against 10 refused bets | %ld KiB: %.2f times |\n",
+              pasted, static_cast<double>(pasted) / static_cast<double>(ten));
+}
+
 }  // namespace
 
 int main() {
@@ -142,5 +194,6 @@ int main() {
               runs[0].process_cpu_ms, runs[1].process_cpu_ms);
   std::printf("| peak resident memory of the game in a terminal, one whole set | %ld KiB |\n",
               std::max(runs[0].peak_kib, runs[1].peak_kib));
+  print_memory_figures();
   return 0;
 }

@@ -16,8 +16,11 @@ printf 'i\nx\np\nAnna\n10\n2\ne\n' >"$work/input"
 setsid strace -f -qq -e trace=execve,execveat,fork,vfork,clone,clone3 -o "$work/log" \
   "$game" <"$work/input" >"$work/output"
 
-execs=$(grep -c 'execve' "$work/log" || true)
-forks=$(grep -cE '(fork|clone)' "$work/log" || true)
+# Match the calls at the start of each line (after strace's pid), never the
+# paths in their arguments: a checkout may live under any name.
+calls() { grep -cE "^([0-9]+ +)?($1)\(" "$work/log" || true; }
+execs=$(calls 'execve|execveat')
+forks=$(calls 'fork|vfork|clone|clone3')
 if [ "$execs" -ne 1 ] || [ "$forks" -ne 0 ]; then
   echo "expected the game's own exec and nothing else; strace saw:"
   cat "$work/log"

@@ -5,11 +5,13 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -80,13 +82,26 @@ PtySession::PtySession(Options options) {
       ::dup2(output_pipe[1], STDERR_FILENO);
     }
     if (options.piped_input) ::dup2(input_pipe[0], STDIN_FILENO);
+    if (options.input_file) {
+      const int file = ::open(options.input_file->c_str(), O_RDONLY);
+      ::dup2(file, STDIN_FILENO);
+    }
     if (options.without_terminal && !options.piped_input) ::close(STDIN_FILENO);
     if (options.output == Options::Output::closed) ::close(STDOUT_FILENO);
     if (options.output == Options::Output::broken_pipe) {
       ::dup2(output_pipe[1], STDOUT_FILENO);
       ::close(output_pipe[0]);
     }
+    if (options.close_input) ::close(STDIN_FILENO);
     if (options.ignore_hangup) ::signal(SIGHUP, SIG_IGN);
+    const rlimit no_core_files{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core_files);
+    if (options.descriptor_limit > 0) {
+      const auto limit = static_cast<rlim_t>(options.descriptor_limit);
+      const rlimit descriptors{limit, limit};
+      ::setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+    if (options.output_suspended) ::tcflow(STDOUT_FILENO, TCOOFF);
     exec_game(options.in_shell);
   }
 
@@ -118,7 +133,24 @@ PtySession::~PtySession() {
   if (output_fd_ >= 0 && output_fd_ != master_) ::close(output_fd_);
 }
 
-void PtySession::type(std::string_view keys) { write_all(master_, keys); }
+// In chunks, reading the screen in between: a game echoing a long burst of
+// keys would otherwise block on a full screen while we block on its keyboard.
+void PtySession::type(std::string_view keys) {
+  const int flags = ::fcntl(master_, F_GETFL);
+  ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+  constexpr std::size_t chunk = 512;
+  while (!keys.empty()) {
+    const ssize_t written = ::write(master_, keys.data(), std::min(keys.size(), chunk));
+    if (written > 0) {
+      keys.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+      fail("write");
+    } else {
+      read_available(std::chrono::milliseconds(10));
+    }
+  }
+  ::fcntl(master_, F_SETFL, flags);
+}
 
 void PtySession::read_available(std::chrono::milliseconds timeout) {
   if (output_fd_ < 0) return;
@@ -179,6 +211,20 @@ void PtySession::close_terminal() {
   ::close(master_);
   master_ = -1;
   output_fd_ = -1;
+}
+
+void PtySession::resume_output() const { ::tcflow(slave_, TCOON); }
+
+std::optional<pid_t> PtySession::game_in_shell() const {
+  const std::string children = "/proc/" + std::to_string(pid_) + "/task/" +
+                               std::to_string(pid_) + "/children";
+  FILE* file = std::fopen(children.c_str(), "r");
+  if (file == nullptr) return std::nullopt;
+  int child = 0;
+  const bool found = std::fscanf(file, "%d", &child) == 1;
+  std::fclose(file);
+  if (!found) return std::nullopt;
+  return child;
 }
 
 std::optional<int> PtySession::wait_exit(std::chrono::milliseconds timeout) {

@@ -16,12 +16,20 @@ class PtySession {
   struct Options {
     // Standard input from a pipe holding this text instead of the terminal.
     std::optional<std::string> piped_input{};
+    // Standard input from this file instead of the terminal.
+    std::optional<std::string> input_file{};
     // No terminal at all: no controlling terminal, output to a pipe.
     bool without_terminal = false;
     // Standard output closed, or a pipe nobody reads, instead of the terminal.
     enum class Output { terminal, closed, broken_pipe } output = Output::terminal;
+    // Standard input closed.
+    bool close_input = false;
     // Started with SIGHUP ignored, as under nohup.
     bool ignore_hangup = false;
+    // At most this many open descriptors (ulimit -n), when not 0.
+    int descriptor_limit = 0;
+    // Started with the terminal's output suspended (tcflow TCOOFF), as after Ctrl-S.
+    bool output_suspended = false;
     // An interactive shell without line editing, where the game is started
     // by typing its path: the shell's job control gives Ctrl-Z and fg.
     bool in_shell = false;
@@ -62,6 +70,12 @@ class PtySession {
 
   // Closes the terminal under the game, as when its window is closed.
   void close_terminal();
+
+  // Lets suspended output flow again.
+  void resume_output() const;
+
+  // The game started by the shell, in a session with in_shell.
+  std::optional<pid_t> game_in_shell() const;
 
   // The wait status once the game has ended, or nothing if it did not in time.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(10));

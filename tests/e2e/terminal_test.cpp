@@ -60,9 +60,16 @@ TEST_P(FatalSignal, RestoresTheTerminalAndDiesOfTheSignal) {
   EXPECT_TRUE(game.output().ends_with(leave_screen));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal, testing::Values(SIGINT, SIGTERM, SIGHUP),
+// Every signal whose default action ends a process, crashes included.
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
+                         testing::Values(SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS,
+                                         SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,
+                                         SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                                         SIGIO, SIGPWR, SIGSYS, SIGRTMIN, SIGRTMAX),
                          [](const auto& param_info) {
-                           return std::string(sigabbrev_np(param_info.param));
+                           const char* name = sigabbrev_np(param_info.param);
+                           return name != nullptr ? std::string(name)
+                                                  : "RT" + std::to_string(param_info.param);
                          });
 
 TEST(Terminal, CtrlCAtAKeyReadInterruptsTheGame) {

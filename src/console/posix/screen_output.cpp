@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t tab_width = 8;
 constexpr std::size_t bytes_per_cell = 4;  // the longest UTF-8 character
+// Trimmed only once it has grown this much past its budget: a trim moves the text.
+constexpr std::size_t trim_slack = 4096;
 
 bool is_continuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
@@ -32,11 +34,16 @@ std::size_t end_of_escape(const std::string& text, std::size_t at) {
 // anything older has scrolled out of sight.
 class ScreenMemory {
  public:
-  void clear() { text_.clear(); }
+  // Room for a whole window at once: growing a step at a time would leave
+  // every smaller step behind on the heap.
+  void clear() {
+    text_.clear();
+    text_.reserve(budget() + trim_slack);
+  }
 
   void add(const char* text, std::size_t size) {
     text_.append(text, size);
-    if (text_.size() > 2 * budget()) trim();
+    if (text_.size() > budget() + trim_slack) trim();
   }
 
   const std::string& text() const { return text_; }

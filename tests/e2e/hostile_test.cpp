@@ -1,0 +1,216 @@
+// What a careless environment or a hostile user does to the game: closed
+// descriptors, job control from every side, frozen output, too few
+// descriptors, odd keys at a prompt.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "e2e/pty_session.hpp"
+#include "e2e/screen_texts.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using namespace screen_texts;
+
+std::size_t count(const std::string& text, std::string_view part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+TEST(ClosedDescriptors, ClosedStandardInputIsEndOfInput) {
+  PtySession game({.close_input = true});
+  const termios& before = game.initial_settings();
+  EXPECT_TRUE(exited_with(game.wait_exit(3s), 0));
+  EXPECT_TRUE(same_settings(before, game.settings()));
+  EXPECT_TRUE(game.output().ends_with(leave_screen));
+}
+
+TEST(ClosedDescriptors, WithoutATerminalClosedInputAndOutputIsAFailure) {
+  PtySession game({.without_terminal = true, .output = PtySession::Options::Output::closed});
+  EXPECT_TRUE(exited_with(game.wait_exit(3s), 1));
+}
+
+// A shell with job control, the game started from it.
+class JobControl : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(shell_.wait_for("$ "));
+    shell_settings_ = shell_.settings();
+  }
+  void start(std::string_view how = "") {
+    shell_.type(std::string(DADI_BINARY) + std::string(how) + "\n");
+  }
+  // The game is gone (the shell reaped it) and the shell has its terminal as it was.
+  void expect_ended(pid_t game) {
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (::kill(game, 0) == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_NE(::kill(game, 0), 0) << "the game is still there";
+    shell_.type("echo ready\n");
+    EXPECT_TRUE(shell_.wait_for("ready\r\n"));
+    EXPECT_TRUE(same_settings(shell_settings_, shell_.settings()));
+  }
+
+  PtySession shell_{{.in_shell = true}};
+  termios shell_settings_{};
+};
+
+TEST_F(JobControl, StoppedGameDiesOnKill) {
+  start();
+  ASSERT_TRUE(shell_.wait_for(menu_prompt));
+  shell_.type("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(shell_.wait_for("Stopped"));
+  ASSERT_TRUE(shell_.wait_for("$ "));
+  const std::optional<pid_t> game = shell_.game_in_shell();
+  ASSERT_TRUE(game);
+  shell_.type("kill %1\n");
+  expect_ended(*game);
+}
+
+TEST_F(JobControl, GameStartedInTheBackgroundDiesOnKill) {
+  start(" &");
+  ASSERT_TRUE(shell_.wait_for("$ "));
+  std::this_thread::sleep_for(300ms);
+  const std::optional<pid_t> game = shell_.game_in_shell();
+  ASSERT_TRUE(game);
+  shell_.type("kill %1\n");
+  expect_ended(*game);
+}
+
+TEST_F(JobControl, GameStartedInTheBackgroundDrawsOneMenuOnFg) {
+  start(" &");
+  ASSERT_TRUE(shell_.wait_for("$ "));
+  std::this_thread::sleep_for(300ms);
+  shell_.type("fg\n");
+  ASSERT_TRUE(shell_.wait_for(menu_prompt));
+  EXPECT_FALSE(shell_.shows_within(menu_prompt, 500ms)) << "a second menu";
+  EXPECT_EQ(count(shell_.output(), "Gioco dei Dadi"), 1U);
+  shell_.type("\x03");
+  ASSERT_TRUE(shell_.wait_for("$ "));
+  EXPECT_TRUE(same_settings(shell_settings_, shell_.settings()));
+}
+
+TEST_F(JobControl, UncatchableStopThenFgPaintsTheScreenAgain) {
+  start();
+  ASSERT_TRUE(shell_.wait_for(menu_prompt));
+  const termios game_settings = shell_.settings();
+  const std::optional<pid_t> game = shell_.game_in_shell();
+  ASSERT_TRUE(game);
+  ::kill(*game, SIGSTOP);
+  ASSERT_TRUE(shell_.wait_for("Stopped"));
+  ASSERT_TRUE(shell_.wait_for("$ "));
+  shell_.type("fg\n");
+  ASSERT_TRUE(shell_.wait_for(game_colours)) << "the game's screen again";
+  ASSERT_TRUE(shell_.wait_for(menu_prompt)) << shell_.unread();
+  EXPECT_TRUE(same_settings(game_settings, shell_.settings())) << "the game's mode is back";
+  shell_.type("\x03");
+  ASSERT_TRUE(shell_.wait_for("$ "));
+  EXPECT_TRUE(same_settings(shell_settings_, shell_.settings()));
+}
+
+TEST(JobControlSignals, ContinueWithoutAStopChangesNothing) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  for (int sent = 0; sent < 20; ++sent) game.send_signal(SIGCONT);
+  EXPECT_FALSE(game.wait_for_more(500ms)) << game.unread();
+}
+
+TEST(FlowControl, CtrlSIsAKeyAndOutputNeverFreezes) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("\x13\n");
+  ASSERT_TRUE(game.wait_for("^S")) << "shown as the terminal's line mode shows it";
+  ASSERT_TRUE(game.wait_for("Scelta non consentita.", 2s)) << "output goes on";
+  EXPECT_TRUE(game.settings().c_iflag & IXON ? false : true);
+}
+
+// Output suspended before the game starts: it blocks writing its first
+// screen, and a signal then must still put the terminal's settings back.
+TEST(FlowControl, SignalWhileEnteringTheGamesModeStillRestores) {
+  PtySession game({.output_suspended = true});
+  const termios& before = game.initial_settings();
+  std::this_thread::sleep_for(1s);
+  game.send_signal(SIGTERM);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(same_settings(before, game.settings())) << "settings back while output is frozen";
+  game.resume_output();
+  EXPECT_TRUE(killed_by(game.wait_exit(3s), SIGTERM));
+  EXPECT_TRUE(same_settings(before, game.settings()));
+  EXPECT_TRUE(game.output().ends_with(leave_screen)) << "and the screen, once output flows";
+}
+
+struct ShortageCase {
+  const char* name;
+  int descriptors;
+  std::string_view message;
+};
+
+void PrintTo(const ShortageCase& c, std::ostream* out) { *out << c.name; }
+
+class DescriptorShortage : public testing::TestWithParam<ShortageCase> {};
+
+TEST_P(DescriptorShortage, IsAFailureSaidBeforeAnythingIsDrawn) {
+  PtySession game({.descriptor_limit = GetParam().descriptors});
+  const termios& before = game.initial_settings();
+  EXPECT_TRUE(exited_with(game.wait_exit(3s), 1));
+  EXPECT_EQ(game.output(), std::string(GetParam().message) + ": troppi file aperti\r\n");
+  EXPECT_TRUE(same_settings(before, game.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DescriptorShortage,
+    testing::Values(ShortageCase{"NoRoomForTheKeyboard", 3, "dadi: impossibile aprire il terminale"},
+                    ShortageCase{"NoRoomForTheResumePipe", 4,
+                                 "dadi: impossibile preparare il terminale"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(KeysAtAPrompt, ControlKeyIsACharacterShownWithACaret) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("\x01\n");
+  ASSERT_TRUE(game.wait_for("^A\r\n"));
+  EXPECT_TRUE(game.wait_for("Scelta non consentita.", 2s));
+}
+
+TEST(KeysAtAPrompt, EscFollowedByAPauseIsIgnoredAndTakesNothingAfterIt) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("p\n");
+  ASSERT_TRUE(game.wait_for("inserisci il tuo nome = "));
+  game.type("\x1b");
+  std::this_thread::sleep_for(300ms);
+  game.type("Mario\n");
+  EXPECT_TRUE(game.wait_for("Credito Mario = 100")) << game.unread();
+}
+
+// The editor moves relative to where the line starts: a line that wraps
+// onto more rows is erased in place, and only what changed is rewritten.
+TEST(KeysAtAPrompt, ErasingOnAWrappedLineRewritesOnlyWhatChanged) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("p\n");
+  ASSERT_TRUE(game.wait_for("inserisci il tuo nome = "));
+  const std::string digits(150, '7');
+  game.type(digits);
+  ASSERT_TRUE(game.wait_for(digits));
+  game.type("\x7f\x7f");
+  ASSERT_TRUE(game.wait_for("\x1b[J\r\x1b["));
+  ASSERT_TRUE(game.wait_for("\x1b[J"));
+  const std::string echo = game.output().substr(game.output().find(digits) + digits.size());
+  EXPECT_EQ(echo.find('7'), std::string::npos) << "the line was written again";
+  EXPECT_EQ(echo.find("\x1b" "8"), std::string::npos) << "no restore of a saved cursor";
+  game.type("\n");
+  EXPECT_TRUE(game.wait_for("Credito 7777777777777777777 = 100"));
+}
+
+}  // namespace
