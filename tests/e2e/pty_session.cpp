@@ -94,6 +94,8 @@ PtySession::PtySession(Options options) {
     }
     if (options.close_input) ::close(STDIN_FILENO);
     if (options.ignore_hangup) ::signal(SIGHUP, SIG_IGN);
+    // Only the standard descriptors, whatever the test runner left open.
+    ::close_range(STDERR_FILENO + 1, ~0U, 0);
     const rlimit no_core_files{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core_files);
     if (options.descriptor_limit > 0) {

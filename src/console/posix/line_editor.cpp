@@ -94,16 +94,16 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, std::size_t wid
 
 void LineEditor::append(const std::string& bytes, std::size_t width, std::string& echo) {
   if (line_.size() + bytes.size() > longest_line) return;
-  const std::size_t end = render(line_, start_, width, nullptr);
-  render(bytes, end, width, &echo);
+  end_ = render(bytes, end(width), width, &echo);
   line_ += bytes;
 }
 
 template <typename Edit>
 void LineEditor::erase(Edit edit, std::size_t width, std::string& echo) {
-  const std::size_t old_end = render(line_, start_, width, nullptr);
+  const std::size_t old_end = end(width);
   edit(line_);
   const std::size_t new_end = render(line_, start_, width, nullptr);
+  end_ = new_end;
   if (new_end == old_end) return;
   // Back to the first cell that no longer belongs to the line, then clear on.
   const std::size_t rows_up = cursor_row(old_end, width) - new_end / width;
@@ -111,6 +111,14 @@ void LineEditor::erase(Edit edit, std::size_t width, std::string& echo) {
   echo += '\r';
   if (new_end % width > 0) echo += escape_sequences::cursor_forward(new_end % width);
   echo += escape_sequences::clear_to_end_of_screen;
+}
+
+std::size_t LineEditor::end(std::size_t width) {
+  if (width != end_width_) {  // the window was resized: the line wraps anew
+    end_ = render(line_, start_, width, nullptr);
+    end_width_ = width;
+  }
+  return end_;
 }
 
 std::string LineEditor::shown(std::size_t width) const {

@@ -30,7 +30,8 @@ class LineEditor {
 
   // `start_column`: where the line starts, 0 to the window's width (at the
   // width, a full row ends just before it and the line starts on the next).
-  LineEditor(Keys keys, std::size_t start_column) : keys_(keys), start_(start_column) {}
+  LineEditor(Keys keys, std::size_t start_column)
+      : keys_(keys), start_(start_column), end_(start_column) {}
 
   // Takes one key; appends to `echo` what a window `width` columns wide needs
   // to show it.
@@ -47,6 +48,8 @@ class LineEditor {
   void append(const std::string& bytes, std::size_t width, std::string& echo);
   template <typename Edit>
   void erase(Edit edit, std::size_t width, std::string& echo);
+  // The cell after the line's last, in a window `width` wide.
+  std::size_t end(std::size_t width);
 
   // Renders `text` from cell `cell` on (into `out` when given); returns the
   // cell after it.
@@ -56,4 +59,6 @@ class LineEditor {
   Keys keys_;
   std::size_t start_;
   std::string line_;
+  std::size_t end_ = 0;
+  std::size_t end_width_ = 0;  // the width `end_` was counted for; none yet
 };
