@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "console/console.hpp"
+#include "console/utf8.hpp"
 
 namespace standard_input {
 namespace {
@@ -19,24 +20,12 @@ void drop_rest_of_line() {
   std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
-bool is_utf8_continuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
-
-// How many bytes a UTF-8 character starting with `lead` takes; 0 when `lead`
-// cannot start one.
-std::size_t utf8_length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xc2 && lead <= 0xdf) return 2;
-  if (lead >= 0xe0 && lead <= 0xef) return 3;
-  if (lead >= 0xf0 && lead <= 0xf4) return 4;
-  return 0;
-}
-
 // A cut line must not end inside a character: the screen would show half of it.
 void drop_cut_character(char* text, std::size_t& length) {
   std::size_t start = length;
-  while (start > 0 && is_utf8_continuation(static_cast<unsigned char>(text[start - 1]))) --start;
+  while (start > 0 && utf8::is_continuation(text[start - 1])) --start;
   if (start == 0) return;
-  const std::size_t needed = utf8_length(static_cast<unsigned char>(text[start - 1]));
+  const std::size_t needed = utf8::length(static_cast<unsigned char>(text[start - 1]));
   if (needed > 1 && length - (start - 1) < needed) length = start - 1;
 }
 
@@ -44,15 +33,9 @@ void drop_cut_character(char* text, std::size_t& length) {
 bool is_whole_character(const char* text, std::size_t left, std::size_t size) {
   if (size < 2 || size > left) return false;
   for (std::size_t k = 1; k < size; ++k) {
-    if (!is_utf8_continuation(static_cast<unsigned char>(text[k]))) return false;
+    if (!utf8::is_continuation(text[k])) return false;
   }
   return true;
-}
-
-// Whether the character at `text` is a C1 control (U+0080 to U+009F) in UTF-8.
-bool is_utf8_c1(const char* text, std::size_t left) {
-  return left >= 2 && static_cast<unsigned char>(text[0]) == 0xc2 &&
-         static_cast<unsigned char>(text[1]) >= 0x80 && static_cast<unsigned char>(text[1]) <= 0x9f;
 }
 
 bool is_control(unsigned char byte) {
@@ -65,9 +48,9 @@ void neutralise_controls(char* text, std::size_t& length) {
   std::size_t kept = 0;
   for (std::size_t at = 0; at < length;) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    const std::size_t size = utf8_length(byte);
+    const std::size_t size = utf8::length(byte);
     const bool whole = is_whole_character(text + at, length - at, size);
-    if (is_utf8_c1(text + at, length - at)) {
+    if (whole && utf8::is_c1_control(byte, static_cast<unsigned char>(text[at + 1]))) {
       text[kept++] = '?';
       at += 2;
     } else if (whole) {

@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "dadi: impossibile preparare il terminale"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+void at_name_prompt(PtySession& game) {
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("p\n");
+  ASSERT_TRUE(game.wait_for("inserisci il tuo nome = "));
+}
+
 TEST(KeysAtAPrompt, ControlKeyIsACharacterShownWithACaret) {
   PtySession game;
   ASSERT_TRUE(game.wait_for(menu_prompt));
@@ -203,9 +209,7 @@ TEST(KeysAtAPrompt, ControlKeyIsACharacterShownWithACaret) {
 
 TEST(KeysAtAPrompt, EscFollowedByAPauseIsIgnoredAndTakesNothingAfterIt) {
   PtySession game;
-  ASSERT_TRUE(game.wait_for(menu_prompt));
-  game.type("p\n");
-  ASSERT_TRUE(game.wait_for("inserisci il tuo nome = "));
+  at_name_prompt(game);
   game.type("\x1b");
   std::this_thread::sleep_for(300ms);
   game.type("Mario\n");
@@ -216,9 +220,7 @@ TEST(KeysAtAPrompt, EscFollowedByAPauseIsIgnoredAndTakesNothingAfterIt) {
 // onto more rows is erased in place, and only what changed is rewritten.
 TEST(KeysAtAPrompt, ErasingOnAWrappedLineRewritesOnlyWhatChanged) {
   PtySession game;
-  ASSERT_TRUE(game.wait_for(menu_prompt));
-  game.type("p\n");
-  ASSERT_TRUE(game.wait_for("inserisci il tuo nome = "));
+  at_name_prompt(game);
   const std::string digits(150, '7');
   game.type(digits);
   ASSERT_TRUE(game.wait_for(digits));

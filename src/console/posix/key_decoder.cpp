@@ -1,19 +1,13 @@
 #include "console/posix/key_decoder.hpp"
 
+#include "console/utf8.hpp"
+
 namespace {
 
 constexpr unsigned char escape = 0x1b;
 
 bool is_final_byte(int byte) { return byte >= 0x40 && byte <= 0x7e; }
 bool is_parameter_byte(int byte) { return byte >= 0x20 && byte <= 0x3f; }
-bool is_continuation(int byte) { return (byte & 0xc0) == 0x80; }
-
-int continuations_after(unsigned char lead) {
-  if (lead >= 0xf0 && lead <= 0xf4) return 3;
-  if (lead >= 0xe0 && lead <= 0xef) return 2;
-  if (lead >= 0xc2 && lead <= 0xdf) return 1;
-  return 0;
-}
 
 void append(Key& key, int byte) { key.bytes += static_cast<char>(byte); }
 
@@ -56,10 +50,10 @@ Key decode_escape(KeyBytes& rest) {
 
 Key decode_character(unsigned char first, KeyBytes& rest) {
   Key key{Key::Kind::character, std::string(1, static_cast<char>(first))};
-  for (int left = continuations_after(first); left > 0; --left) {
+  for (std::size_t left = utf8::length(first); left > 1; --left) {
     const int next = rest.next_soon();
     if (next < 0) break;
-    if (!is_continuation(next)) {
+    if (!utf8::is_continuation(static_cast<unsigned char>(next))) {
       rest.put_back(next);
       break;
     }

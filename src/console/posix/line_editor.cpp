@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/posix/escape_sequences.hpp"
+#include "console/utf8.hpp"
 
 namespace {
 
@@ -13,14 +14,12 @@ constexpr std::size_t tab_width = 8;
 // A key set to zero is switched off in the terminal's settings.
 bool is_key(unsigned char byte, unsigned char key) { return key != 0 && byte == key; }
 
-bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
-
 bool is_control(unsigned char byte) { return byte < 0x20 || byte == delete_key; }
 
 // The bytes of the character starting at `at`: a lead byte and its continuations.
 std::size_t character_size(const std::string& text, std::size_t at) {
   std::size_t end = at + 1;
-  while (end < text.size() && is_continuation(text[end])) ++end;
+  while (end < text.size() && utf8::is_continuation(text[end])) ++end;
   return end - at;
 }
 
@@ -36,7 +35,7 @@ Shown glyphs(const std::string& text, std::size_t at, std::size_t size) {
   const auto lead = static_cast<unsigned char>(text[at]);
   if (is_control(lead)) return {{'^', static_cast<char>(lead ^ 0x40)}, 2};
   if (lead < 0x80) return {{static_cast<char>(lead)}, 1};
-  const bool c1 = lead == 0xc2 && size == 2 && static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+  const bool c1 = size == 2 && utf8::is_c1_control(lead, static_cast<unsigned char>(text[at + 1]));
   if (size == 1 || lead < 0xc2 || c1) return {"?", 1};
   return {text.substr(at, size), 1};
 }
@@ -76,7 +75,7 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, std::size_t wid
   }
   if (is_key(byte, keys_.erase) || byte == backspace || byte == delete_key) {
     erase([](std::string& line) {
-      while (!line.empty() && is_continuation(line.back())) line.pop_back();
+      while (!line.empty() && utf8::is_continuation(line.back())) line.pop_back();
       if (!line.empty()) line.pop_back();
     }, width, echo);
   } else if (is_key(byte, keys_.kill)) {

@@ -11,6 +11,7 @@
 #include "console/posix/line_editor.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
+#include "console/utf8.hpp"
 
 namespace screen_output {
 namespace {
@@ -19,8 +20,6 @@ constexpr std::size_t tab_width = 8;
 constexpr std::size_t bytes_per_cell = 4;  // the longest UTF-8 character
 // Trimmed only once it has grown this much past its budget: a trim moves the text.
 constexpr std::size_t trim_slack = 4096;
-
-bool is_continuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
 // The last byte of the escape sequence at `at`: ESC [ parameters final, or ESC and one byte.
 std::size_t end_of_escape(const std::string& text, std::size_t at) {
@@ -62,7 +61,7 @@ class ScreenMemory {
       lines_from = line_break == std::string::npos ? 0 : line_break;
     }
     std::size_t from = std::max(lines_from, text_.size() - budget());
-    while (from < text_.size() && is_continuation(static_cast<unsigned char>(text_[from]))) ++from;
+    while (from < text_.size() && utf8::is_continuation(text_[from])) ++from;
     text_.erase(0, from);
   }
 
@@ -132,7 +131,7 @@ class ScreenBuffer : public std::streambuf {
         column = std::min(column / tab_width * tab_width + tab_width, width - 1);
       } else if (byte == 0x1b) {
         at = end_of_escape(text, at);
-      } else if (byte >= 0x20 && byte != 0x7f && !is_continuation(byte)) {
+      } else if (byte >= 0x20 && byte != 0x7f && !utf8::is_continuation(byte)) {
         column = column >= width ? 1 : column + 1;
       }
     }

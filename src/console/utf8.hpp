@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+// The few facts about UTF-8 that the reads, the keyboard and the screen need.
+namespace utf8 {
+
+constexpr bool is_continuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+constexpr bool is_continuation(char byte) {
+  return is_continuation(static_cast<unsigned char>(byte));
+}
+
+// How many bytes a character starting with `lead` takes; 0 when `lead`
+// cannot start one (a continuation, or a byte UTF-8 never uses).
+constexpr std::size_t length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xc2 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  if (lead >= 0xf0 && lead <= 0xf4) return 4;
+  return 0;
+}
+
+// Whether the two bytes encode a C1 control (U+0080 to U+009F): to many
+// terminals a command, like ESC.
+constexpr bool is_c1_control(unsigned char lead, unsigned char second) {
+  return lead == 0xc2 && second >= 0x80 && second <= 0x9f;
+}
+
+}  // namespace utf8
