@@ -12,6 +12,13 @@ namespace {
 
 constexpr LineEditor::Keys keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
 
+// An xterm's controls, as its terminfo entry gives them, parameters unfilled.
+const TerminalControls xterm{.clear_to_end = "\x1b[J",
+                             .up_format = "\x1b[%p1%dA",
+                             .forward_format = "\x1b[%p1%dC"};
+// A terminal that cannot move its cursor: TERM=dumb, or none known.
+const TerminalControls dumb{};
+
 // The bytes of one burst of typing: they arrive together, and a pause comes
 // after the last of them.
 class Burst : public KeyBytes {
@@ -38,8 +45,8 @@ struct Typed {
 };
 
 Typed type_in_bursts(std::initializer_list<std::string_view> bursts, std::size_t start = 0,
-                     std::size_t width = 80) {
-  LineEditor editor(keys, start);
+                     std::size_t width = 80, const TerminalControls& controls = xterm) {
+  LineEditor editor(keys, start, controls);
   Typed typed;
   for (const std::string_view bytes : bursts) {
     Burst burst(bytes);
@@ -53,8 +60,9 @@ Typed type_in_bursts(std::initializer_list<std::string_view> bursts, std::size_t
   return typed;
 }
 
-Typed type(std::string_view keystrokes, std::size_t start = 0, std::size_t width = 80) {
-  return type_in_bursts({keystrokes}, start, width);
+Typed type(std::string_view keystrokes, std::size_t start = 0, std::size_t width = 80,
+           const TerminalControls& controls = xterm) {
+  return type_in_bursts({keystrokes}, start, width, controls);
 }
 
 struct EditCase {
@@ -163,8 +171,17 @@ TEST(LineEditor, BackspaceAfterALongWrappedLineDoesNotRewriteIt) {
   EXPECT_EQ(typed.line, std::string(98, '7'));
 }
 
+TEST(LineEditor, WithoutCursorMovesErasesWithBackspacesOnTheCursorsRow) {
+  EXPECT_EQ(type("abc\x7f", 10, 80, dumb).echo, "abc\b \b");
+  EXPECT_EQ(type("a\x01\x7f", 0, 80, dumb).echo, "a^A\b \b\b \b") << "^A took two cells";
+  // 8 + 5 cells in a window 10 wide: only the two cells on the second row can go.
+  EXPECT_EQ(type("abcde\x15", 8, 10, dumb).echo, "abcde\b \b\b \b\b \b");
+  EXPECT_EQ(type("abcde\x15x\n", 8, 10, dumb).line, "x\n") << "the line itself is right";
+  EXPECT_EQ(type("ab\x7f", 0, 80, dumb).echo.find('\x1b'), std::string::npos);
+}
+
 TEST(LineEditor, ShowsTheLineAsItWasEchoed) {
-  LineEditor editor(keys, 3);
+  LineEditor editor(keys, 3, xterm);
   std::string echo;
   for (const char byte : std::string_view("a\tb\x01")) {
     Burst none("");

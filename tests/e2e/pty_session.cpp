@@ -16,6 +16,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,14 +37,28 @@ void write_all(int fd, std::string_view text) {
   }
 }
 
-[[noreturn]] void exec_game(bool in_shell) {
-  ::setenv("TERM", "xterm", 1);
-  if (in_shell) {
+void set_or_unset(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    ::setenv(name, value->c_str(), 1);
+  } else {
+    ::unsetenv(name);
+  }
+}
+
+[[noreturn]] void exec_game(const PtySession::Options& options) {
+  set_or_unset("TERM", options.term);
+  set_or_unset("NO_COLOR", options.no_color);
+  if (options.in_shell) {
     ::setenv("PS1", "$ ", 1);
     ::execl("/bin/bash", "bash", "--norc", "--noprofile", "--noediting", "-i",
             static_cast<char*>(nullptr));
   } else {
-    ::execl(DADI_BINARY, DADI_BINARY, static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(DADI_BINARY)};
+    for (const std::string& argument : options.arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(DADI_BINARY, argv.data());
   }
   _exit(127);
 }
@@ -104,7 +119,7 @@ PtySession::PtySession(Options options) {
       ::setrlimit(RLIMIT_NOFILE, &descriptors);
     }
     if (options.output_suspended) ::tcflow(STDOUT_FILENO, TCOOFF);
-    exec_game(options.in_shell);
+    exec_game(options);
   }
 
   if (options.piped_input) {

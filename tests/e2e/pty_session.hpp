@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Runs the real game in a pseudo-terminal, the way a person plays it: keys
 // typed on the terminal, the screen read back, signals sent, the exit seen.
@@ -33,6 +34,12 @@ class PtySession {
     // An interactive shell without line editing, where the game is started
     // by typing its path: the shell's job control gives Ctrl-Z and fg.
     bool in_shell = false;
+    // TERM as the game finds it; nothing: unset.
+    std::optional<std::string> term = "xterm-256color";
+    // NO_COLOR, when set.
+    std::optional<std::string> no_color{};
+    // The game's command-line arguments.
+    std::vector<std::string> arguments{};
   };
 
   explicit PtySession(Options options);

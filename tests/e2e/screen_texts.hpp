@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "e2e/terminal_entry.hpp"
 
 // What the end-to-end tests look for on the game's screen.
 namespace screen_texts {
@@ -9,8 +12,17 @@ inline constexpr std::string_view menu_prompt = "Scegli l'operazione da eseguire
 inline constexpr std::string_view pause_prompt = "Premere un tasto per continuare . . . ";
 inline constexpr std::string_view continue_prompt =
     "Digitare 1 e premere invio per continuare la partita, 2 per terminare.";
-inline constexpr std::string_view enter_screen = "\x1b[?1049h";
-inline constexpr std::string_view leave_screen = "\x1b[0m\x1b[?1049l";
-inline constexpr std::string_view game_colours = "\x1b[47;94m";
+
+// The tests' terminal, unless a test names another.
+inline constexpr const char* test_terminal = "xterm-256color";
+
+// Its alternate screen, entered first.
+inline const std::string enter_screen = terminal_entry(test_terminal, "smcup").value();
+// White background, bright blue text.
+inline const std::string game_colours = terminal_entry(test_terminal, "setab", 7).value() +
+                                        terminal_entry(test_terminal, "setaf", 12).value();
+// Its own colours back and the shell's screen, written last.
+inline const std::string leave_screen = terminal_entry(test_terminal, "op").value() +
+                                        terminal_entry(test_terminal, "rmcup").value();
 
 }  // namespace screen_texts

@@ -4,7 +4,6 @@
 
 #include "console/console.hpp"
 #include "console/posix/blocking.hpp"
-#include "console/posix/escape_sequences.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
@@ -16,8 +15,11 @@ namespace {
 // Never destroyed, like std::cin, which keeps pointing at it until the end.
 TerminalInput& standard_input_buffer = *new TerminalInput;
 
-void show_escape(const char* sequence) {
-  if (terminal::shows_escapes()) std::cout << sequence;
+// Where the terminal cannot clear, a screen starts on a line of its own
+// after a blank one, so screens stay apart as the text scrolls.
+void start_after_blank_line() {
+  if (screen_output::cursor_column(terminal::window_size().columns) != 0) std::cout << '\n';
+  std::cout << terminal::blank_line;
 }
 
 }  // namespace
@@ -35,14 +37,21 @@ void start() {
 }
 
 void clear_screen() {
-  show_escape(escape_sequences::clear_screen);
+  if (terminal::output_is_terminal()) {
+    const std::string& clear = terminal::output_controls().clear;
+    if (clear.empty()) {
+      start_after_blank_line();
+    } else {
+      std::cout << clear;
+    }
+  }
   std::cout.flush();
   screen_output::start_new_screen();
 }
 
 void set_game_colours() {
   terminal::note_game_colours();
-  show_escape(escape_sequences::game_colours);
+  std::cout << terminal::output_controls().game_colours;
   std::cout.flush();
 }
 

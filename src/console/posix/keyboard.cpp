@@ -86,7 +86,8 @@ bool read_key_press() {
 }
 
 std::size_t read_line(char* into, std::size_t size) {
-  LineEditor editor(editing_keys(), screen_output::cursor_column(window_width()));
+  LineEditor editor(editing_keys(), screen_output::cursor_column(window_width()),
+                    terminal::output_controls());
   const LineOnScreen on_screen(editor);
   for (;;) {
     Key key;

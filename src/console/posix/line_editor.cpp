@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "console/posix/escape_sequences.hpp"
 #include "console/utf8.hpp"
 
 namespace {
@@ -104,12 +103,17 @@ void LineEditor::erase(Edit edit, std::size_t width, std::string& echo) {
   const std::size_t new_end = render(line_, start_, width, nullptr);
   end_ = new_end;
   if (new_end == old_end) return;
+  if (!controls_.moves_cursor()) {
+    const std::size_t row_start = cursor_row(old_end, width) * width;
+    for (std::size_t cell = old_end; cell > std::max(new_end, row_start); --cell) echo += "\b \b";
+    return;
+  }
   // Back to the first cell that no longer belongs to the line, then clear on.
-  const std::size_t rows_up = cursor_row(old_end, width) - new_end / width;
-  if (rows_up > 0) echo += escape_sequences::cursor_up(rows_up);
+  const std::size_t rows = cursor_row(old_end, width) - new_end / width;
+  if (rows > 0) echo += controls_.rows_up(rows);
   echo += '\r';
-  if (new_end % width > 0) echo += escape_sequences::cursor_forward(new_end % width);
-  echo += escape_sequences::clear_to_end_of_screen;
+  if (new_end % width > 0) echo += controls_.columns_forward(new_end % width);
+  echo += controls_.clear_to_end;
 }
 
 std::size_t LineEditor::end(std::size_t width) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/posix/key_decoder.hpp"
+#include "console/posix/terminal_controls.hpp"
 
 // Edits one line typed on a terminal whose own echo and line editing are off,
 // the way the terminal's line mode would: characters are echoed, other control
@@ -15,7 +16,9 @@
 // The echo moves the cursor relative to where the line starts, counting the
 // rows a long line wraps onto, so scrolling never leaves it pointing at a
 // stale row. An erase rewrites only what changed: it moves back to the first
-// erased cell and clears from there.
+// erased cell and clears from there. A terminal that cannot move its cursor
+// so is erased as its own line mode would: backspace, blank, backspace, on
+// the cursor's row.
 class LineEditor {
  public:
   struct Keys {
@@ -30,8 +33,8 @@ class LineEditor {
 
   // `start_column`: where the line starts, 0 to the window's width (at the
   // width, a full row ends just before it and the line starts on the next).
-  LineEditor(Keys keys, std::size_t start_column)
-      : keys_(keys), start_(start_column), end_(start_column) {}
+  LineEditor(Keys keys, std::size_t start_column, const TerminalControls& controls)
+      : keys_(keys), controls_(controls), start_(start_column), end_(start_column) {}
 
   // Takes one key; appends to `echo` what a window `width` columns wide needs
   // to show it.
@@ -57,6 +60,7 @@ class LineEditor {
                      std::string* out) const;
 
   Keys keys_;
+  const TerminalControls& controls_;
   std::size_t start_;
   std::string line_;
   std::size_t end_ = 0;

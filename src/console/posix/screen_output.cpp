@@ -75,7 +75,7 @@ class ScreenBuffer : public std::streambuf {
   void start_new_screen() { screen_.clear(); }
 
   void remember(const std::string& text) {
-    if (terminal::shows_escapes()) screen_.add(text.data(), text.size());
+    if (terminal::output_is_terminal()) screen_.add(text.data(), text.size());
   }
 
   void set_line_in_progress(const LineEditor* editor) { line_ = editor; }
@@ -108,7 +108,7 @@ class ScreenBuffer : public std::streambuf {
     const auto size = static_cast<std::size_t>(pptr() - pbase());
     setp(buffer_, buffer_ + sizeof buffer_);
     if (size == 0 || failed_) return 0;
-    if (terminal::shows_escapes()) screen_.add(buffer_, size);
+    if (terminal::output_is_terminal()) screen_.add(buffer_, size);
     if (!write_all(STDOUT_FILENO, buffer_, size)) {
       // Nobody can see the game any more: end it, and say it failed.
       failed_ = true;

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "console/posix/escape_sequences.hpp"
 #include "console/posix/write_all.hpp"
 
 namespace terminal {
@@ -21,6 +20,7 @@ bool stdout_is_tty = false;
 bool stdin_is_tty = false;
 termios user{};
 termios game{};
+TerminalControls controls;  // none unless standard output is a terminal
 
 // Read from signal handlers, so plain flags of the signal-safe type.
 volatile std::sig_atomic_t started = 0;  // entered once: from now on a continue may re-enter
@@ -31,9 +31,10 @@ volatile std::sig_atomic_t colours_on = 0;
 int wake_read = -1;
 int wake_write = -1;
 
-template <std::size_t N>
-void write_escape(const char (&sequence)[N]) {
-  if (stdout_is_tty) write_all(STDOUT_FILENO, sequence, N - 1);
+// Signal-safe: the strings were made before any handler was installed and
+// never change.
+void write_control(const std::string& control) {
+  if (stdout_is_tty) write_all(STDOUT_FILENO, control.data(), control.size());
 }
 
 // In the background the terminal is the shell's: changing it would stop the
@@ -56,10 +57,10 @@ bool game_mode_in_force() {
 void enter() {
   active = 1;
   apply_settings(game);  // started in the background, the game stops here until fg
-  write_escape(escape_sequences::enter_screen);
+  write_control(controls.enter_screen);
   if (colours_on) {
-    write_escape(escape_sequences::game_colours);
-    write_escape(escape_sequences::clear_screen);
+    write_control(controls.game_colours);
+    write_control(controls.clear.empty() ? blank_line : controls.clear);
   }
 }
 
@@ -213,11 +214,18 @@ bool is_controlling_terminal(int fd) {
   return session != -1 && session == getsid(0);
 }
 
+// The common convention: NO_COLOR set and not empty asks for no colour at all.
+bool colours_wanted() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return no_colour == nullptr || *no_colour == '\0';
+}
+
 }  // namespace
 
 void start() {
   occupy_closed_standard_descriptors();
   stdout_is_tty = isatty(STDOUT_FILENO) != 0;
+  if (stdout_is_tty) controls = learn_terminal_controls(STDOUT_FILENO, colours_wanted());
   open_keyboard();
   stdin_is_tty = tty_fd >= 0 && is_controlling_terminal(STDIN_FILENO);
   if (tty_fd >= 0 || stdout_is_tty) open_resume_pipe();
@@ -237,14 +245,15 @@ void restore() {
   if (!active) return;
   if (in_foreground()) {
     apply_settings(user);
-    write_escape(escape_sequences::leave_screen);
+    write_control(controls.leave_screen);
   }
   active = 0;  // last: a signal during the write above still finds it to do
 }
 
 bool has_keyboard() { return tty_fd >= 0; }
 int keyboard_fd() { return tty_fd; }
-bool shows_escapes() { return stdout_is_tty; }
+bool output_is_terminal() { return stdout_is_tty; }
+const TerminalControls& output_controls() { return controls; }
 bool lines_come_from_keyboard() { return stdin_is_tty; }
 const termios& user_settings() { return user; }
 void note_game_colours() { colours_on = 1; }

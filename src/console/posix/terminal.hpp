@@ -3,6 +3,9 @@
 #include <termios.h>
 
 #include <cstddef>
+#include <string>
+
+#include "console/posix/terminal_controls.hpp"
 
 // The one place that changes the terminal. The game runs with the keyboard in
 // its own mode (no echo, one key at a time, no XON/XOFF, signals still on:
@@ -28,8 +31,14 @@ void restore();
 bool has_keyboard();
 int keyboard_fd();
 
-// Whether standard output is a terminal, so escape sequences belong in it.
-bool shows_escapes();
+// Whether standard output is a terminal, so controls belong in it.
+bool output_is_terminal();
+
+// What that terminal can be told; nothing when it is no terminal.
+const TerminalControls& output_controls();
+
+// What starts a screen where the terminal cannot clear one.
+inline const std::string blank_line = "\n";
 
 // Whether standard input is the keyboard's own terminal.
 bool lines_come_from_keyboard();

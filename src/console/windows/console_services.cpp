@@ -21,6 +21,12 @@ WORD original_attributes = 0;
 DWORD repeats_left = 0;  // a held key reported once with a repeat count
 volatile LONG restored = 1;
 
+// The common convention: NO_COLOR set and not empty asks for no colour at all.
+bool colours_wanted() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return no_colour == nullptr || *no_colour == '\0';
+}
+
 bool is_console(HANDLE handle) {
   DWORD mode = 0;
   return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
@@ -110,7 +116,7 @@ void clear_screen() {
 
 void set_game_colours() {
   std::cout.flush();
-  if (screen != INVALID_HANDLE_VALUE) paint_whole_buffer(game_attributes);
+  if (screen != INVALID_HANDLE_VALUE && colours_wanted()) paint_whole_buffer(game_attributes);
 }
 
 // One press is one key-down event, whatever the key: an arrow or an accented

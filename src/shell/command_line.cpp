@@ -1,0 +1,116 @@
+#include "shell/command_line.hpp"
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace command_line {
+namespace {
+
+// Plain ASCII: the Windows console shows other bytes by its own code page.
+#ifdef _WIN32
+constexpr char help_option[] = "  -h, --help, /?  mostra questo aiuto ed esce\n";
+constexpr char end_of_input_key[] = "  Ctrl-Z e Invio a una richiesta, su una riga vuota, chiude il gioco\n";
+constexpr char environment[] = "  NO_COLOR        se impostata e non vuota: niente colori\n";
+constexpr char manual[] = "";
+#else
+constexpr char help_option[] = "  -h, --help      mostra questo aiuto ed esce\n";
+constexpr char end_of_input_key[] = "  Ctrl-D          a una richiesta, su una riga vuota, chiude il gioco\n";
+constexpr char environment[] =
+    "  TERM            il tipo di terminale: colori, pulizia dello schermo\n"
+    "  NO_COLOR        se impostata e non vuota: niente colori\n";
+constexpr char manual[] = "\nIl manuale completo: man 6 dadi\n";
+#endif
+
+void show_help() {
+  std::printf(
+      "Uso: dadi [OPZIONE]\n"
+      "Gioco dei Dadi: scommesse ai dadi nel terminale, contro il computer o in due\n"
+      "alla stessa tastiera. Ogni giocatore parte con un credito di 100, punta e\n"
+      "lancia il dado cinque volte: vince il set chi fa il punteggio maggiore.\n"
+      "\n"
+      "Opzioni:\n"
+      "%s"
+      "  -V, --version   mostra la versione ed esce\n"
+      "\n"
+      "Tasti:\n"
+      "  Invio           conferma una scelta, un nome o una puntata\n"
+      "  un tasto        lancia il dado e fa proseguire le pause\n"
+      "%s"
+      "  Ctrl-C          interrompe il gioco\n"
+      "\n"
+      "Ambiente:\n"
+      "%s"
+      "%s",
+      help_option, end_of_input_key, environment, manual);
+}
+
+void show_version() { std::printf("dadi %s\n", DADI_VERSION); }
+
+int refuse(const std::string& argument) {
+  std::fprintf(stderr,
+               "dadi: argomento non riconosciuto: '%s'\n"
+               "Per l'elenco delle opzioni: dadi --help\n",
+               argument.c_str());
+  return usage_error;
+}
+
+// Windows users ask a program for help with /?.
+std::vector<char*> with_windows_help(int argc, char* argv[]) {
+  std::vector<char*> arguments(argv, argv + argc);
+#ifdef _WIN32
+  static char help[] = "--help";
+  for (char*& argument : arguments) {
+    if (std::string(argument) == "/?") argument = help;
+  }
+#endif
+  arguments.push_back(nullptr);
+  return arguments;
+}
+
+// The argument getopt_long refused. An unknown short option is named by
+// optopt; a long one unknown (optopt 0) or given a value (optopt one of
+// ours) is the argument getopt_long has just stepped past.
+std::string refused_argument(char* argv[]) {
+  if (optopt != 0 && optopt != 'h' && optopt != 'V') return std::string("-") + static_cast<char>(optopt);
+  return argv[optind - 1];
+}
+
+// Every argument is checked before any is acted on: a mistake anywhere
+// wins over a request for help.
+std::optional<int> parse(int argc, char* argv[]) {
+  static const option options[] = {{"help", no_argument, nullptr, 'h'},
+                                   {"version", no_argument, nullptr, 'V'},
+                                   {nullptr, 0, nullptr, 0}};
+  opterr = 0;  // the messages are ours, in Italian
+  bool help = false;
+  bool version = false;
+  for (int found; (found = getopt_long(argc, argv, "hV", options, nullptr)) != -1;) {
+    if (found == 'h') {
+      help = true;
+    } else if (found == 'V') {
+      version = true;
+    } else {
+      return refuse(refused_argument(argv));
+    }
+  }
+  if (optind < argc) return refuse(argv[optind]);
+  if (help) show_help();
+  if (version && !help) show_version();
+  if (!help && !version) return std::nullopt;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fputs("dadi: impossibile scrivere sull'uscita standard\n", stderr);
+  return 1;
+}
+
+}  // namespace
+
+std::optional<int> answer(int argc, char* argv[]) {
+  if (argc <= 1) return std::nullopt;
+  std::vector<char*> arguments = with_windows_help(argc, argv);
+  return parse(argc, arguments.data());
+}
+
+}  // namespace command_line

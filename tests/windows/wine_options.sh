@@ -1,0 +1,77 @@
+#!/bin/bash
+# dadi.exe's command line under wine: --help, /? and --version answer on
+# standard output with status 0, anything else is refused on standard error
+# with status 2; and NO_COLOR leaves the console's colours alone (read from
+# tmux, which shows the colours wine gives the terminal).
+set -euo pipefail
+exe=$1
+prefix=$2
+
+wine=""
+for candidate in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
+  if [ -n "$candidate" ] && [ -x "$candidate" ]; then wine=$candidate; break; fi
+done
+if [ -z "$wine" ] || ! command -v tmux >/dev/null; then
+  echo "wine or tmux is not installed: skipped"
+  exit 77
+fi
+
+export WINEDEBUG=-all WINEPREFIX=$prefix
+work=$(mktemp -d)
+socket="dadi-wine-options-$$"
+cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+
+# Runs the game with one argument; sets status, out and err.
+run() {
+  status=0
+  "$wine" "$exe" "$1" </dev/null >"$work/out" 2>"$work/err" || status=$?
+  out=$(tr -d '\r' <"$work/out")
+  err=$(tr -d '\r' <"$work/err")
+}
+
+for option in --help -h '/?'; do
+  run "$option"
+  [ "$status" -eq 0 ] || fail "$option: status $status"
+  [ -z "$err" ] || fail "$option: wrote on standard error: $err"
+  case $out in "Uso: dadi [OPZIONE]"*) ;; *) fail "$option: $out" ;; esac
+  for told in '/?' --version NO_COLOR 'Ctrl-Z e Invio'; do
+    grep -qF -- "$told" <<<"$out" || fail "$option: help does not tell $told"
+  done
+done
+
+for option in --version -V; do
+  run "$option"
+  [ "$status" -eq 0 ] && [ "$out" = "dadi 1.0.0" ] && [ -z "$err" ] || fail "$option: $status '$out' '$err'"
+done
+
+for option in --hlep /h partita; do
+  run "$option"
+  expected="dadi: argomento non riconosciuto: '$option'
+Per l'elenco delle opzioni: dadi --help"
+  [ "$status" -eq 2 ] || fail "$option: status $status"
+  [ -z "$out" ] || fail "$option: wrote on standard output: $out"
+  [ "$err" = "$expected" ] || fail "$option: $err"
+done
+
+# The menu's first row, with the attributes the console gave it (runs in a
+# subshell: says its failure on standard error and in its status).
+first_row() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  tmux -L "$socket" new-session -d -x 100 -y 30 "NO_COLOR='$1' '$wine' '$exe'; sleep 600"
+  local deadline=$((SECONDS + 120))
+  until tmux -L "$socket" capture-pane -p | grep -qF "Scegli l'operazione"; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "FAILED: no menu with NO_COLOR='$1'" >&2; return 1; }
+    sleep 0.2
+  done
+  tmux -L "$socket" capture-pane -e -p | head -1
+}
+coloured=$(first_row "") || failed=1
+plain=$(first_row 1) || failed=1
+grep -qF $'\e[' <<<"$coloured" || fail "no colours without NO_COLOR: $(od -c <<<"$coloured" | head -3)"
+if grep -qF $'\e[' <<<"$plain"; then fail "colours with NO_COLOR=1: $(od -c <<<"$plain" | head -3)"; fi
+
+[ "$failed" -eq 0 ] && echo "options and NO_COLOR under wine: as expected"
+exit "$failed"
