@@ -2,6 +2,7 @@
 if(WIN32)
   install(TARGETS dadi RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/LEGGIMI.txt DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
@@ -10,14 +11,40 @@ else()
   # Games go to games/ under the prefix, as Debian has them.
   install(TARGETS dadi RUNTIME DESTINATION games)
 
-  # Debian keeps its manual pages compressed.
+  # The manual names the project's version; Debian keeps manual pages compressed.
+  configure_file(${PROJECT_SOURCE_DIR}/doc/dadi.6.in ${PROJECT_BINARY_DIR}/dadi.6 @ONLY)
   set(manual_page ${PROJECT_BINARY_DIR}/dadi.6.gz)
   add_custom_command(OUTPUT ${manual_page}
-    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/doc/dadi.6 > ${manual_page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/doc/dadi.6
+    COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/dadi.6 > ${manual_page}
+    DEPENDS ${PROJECT_BINARY_DIR}/dadi.6
     COMMENT "Compressing the manual page")
   add_custom_target(dadi_manual ALL DEPENDS ${manual_page})
   install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+  # The licence in Debian's machine-readable form, and the changelog,
+  # compressed as Debian keeps it.
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in
+                 ${PROJECT_BINARY_DIR}/changelog @ONLY)
+  set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+  add_custom_command(OUTPUT ${changelog}
+    COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/changelog > ${changelog}
+    DEPENDS ${PROJECT_BINARY_DIR}/changelog
+    COMMENT "Compressing the changelog")
+  add_custom_target(dadi_changelog ALL DEPENDS ${changelog})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${changelog}
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/dadi)
+
+  # The tags the static link earns, each with its reason.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME dadi)
+
+  # The launcher among the desktop's games, with the die as its icon.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/desktop/dadi.desktop
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/dadi.svg
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/dadi-48.png
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/48x48/apps RENAME dadi.png)
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -31,7 +31,7 @@ wait "$memory_run" "$strace_run"
 
 echo "| figure | measured |"
 echo "|---|---|"
-"$build/tests/dadi_terminal_bench"
+"$build/tests/dadi_terminal_bench" "$work/minimal_menu"
 
 /usr/bin/time -v "$work/minimal_menu_iostream" >/dev/null 2>"$work/time_minimal"
 peak() { sed -n 's/.*Maximum resident set size (kbytes): //p' "$1"; }

@@ -166,9 +166,37 @@ void print_memory_figures() {
               pasted, static_cast<double>(pasted) / static_cast<double>(ten));
 }
 
+// Fork to the menu's prompt on the screen of a pseudo-terminal: there the
+// game reads its terminal's terminfo entry and sets the terminal up. Taken
+// in turns with the baseline, so both see the same machine.
+void print_startup_in_a_terminal(const char* baseline) {
+  constexpr int runs = 300;
+  Samples game_ms;
+  Samples baseline_ms;
+  for (int run = 0; run < runs; ++run) {
+    for (auto [program, samples] : {std::pair{std::string(), &game_ms},
+                                    std::pair{std::string(baseline), &baseline_ms}}) {
+      const auto started = Clock::now();
+      PtySession session({.program = program});
+      if (!expect(session.wait_for("premi invio..."), "menu")) return;
+      samples->add(started, Clock::now());
+      session.type("\x04");  // the game leaves at the end of input
+      session.wait_exit();
+    }
+  }
+  std::printf("| start-up to the menu on the screen, in a pseudo-terminal (TERM=xterm-256color, "
+              "median of %d) | %.3f ms; minimal C program %.3f ms: %.2f times |\n",
+              runs, game_ms.median(), baseline_ms.median(), game_ms.median() / baseline_ms.median());
+}
+
 }  // namespace
 
-int main() {
+// The argument: the minimal C program that writes the menu and exits.
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s MINIMAL_MENU_PROGRAM\n", argv[0]);
+    return 2;
+  }
   Samples key_latency;
   Waits waits;
   Run runs[2]{};
@@ -195,5 +223,6 @@ int main() {
   std::printf("| peak resident memory of the game in a terminal, one whole set | %ld KiB |\n",
               std::max(runs[0].peak_kib, runs[1].peak_kib));
   print_memory_figures();
+  print_startup_in_a_terminal(argv[1]);
   return 0;
 }

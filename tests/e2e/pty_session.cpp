@@ -53,12 +53,13 @@ void set_or_unset(const char* name, const std::optional<std::string>& value) {
     ::execl("/bin/bash", "bash", "--norc", "--noprofile", "--noediting", "-i",
             static_cast<char*>(nullptr));
   } else {
-    std::vector<char*> argv{const_cast<char*>(DADI_BINARY)};
+    const char* program = options.program.empty() ? DADI_BINARY : options.program.c_str();
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& argument : options.arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    ::execv(DADI_BINARY, argv.data());
+    ::execv(program, argv.data());
   }
   _exit(127);
 }

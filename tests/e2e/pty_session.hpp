@@ -40,6 +40,8 @@ class PtySession {
     std::optional<std::string> no_color{};
     // The game's command-line arguments.
     std::vector<std::string> arguments{};
+    // Another program in the game's place, when not empty (the bench's baseline).
+    std::string program{};
   };
 
   explicit PtySession(Options options);

@@ -11,7 +11,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 game="$prefix/games/dadi"
 manual="$prefix/share/man/man6/dadi.6.gz"
 [ -x "$game" ] || { echo "not installed: games/dadi"; exit 1; }
-[ -f "$manual" ] || { echo "not installed: share/man/man6/dadi.6.gz"; exit 1; }
+for file in share/man/man6/dadi.6.gz share/applications/dadi.desktop share/doc/dadi/copyright \
+  share/doc/dadi/changelog.gz share/icons/hicolor/scalable/apps/dadi.svg \
+  share/icons/hicolor/48x48/apps/dadi.png; do
+  [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
 
 # No terminal: the farewell's pause returns at once.
 status=0

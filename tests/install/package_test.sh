@@ -1,10 +1,28 @@
 #!/bin/sh
-# Checks the Debian package's metadata and files; as root with apt, installs
-# it, plays the installed game through "E" and removes it again.
+# Checks the Debian package with Debian's own checker (lintian: no error, no
+# warning) and its launcher with desktop-file-validate, then its metadata
+# and files; as root with apt, installs it, plays the installed game through
+# "E" and removes it again.
 #   usage: package_test.sh PACKAGE.deb
 set -eu
 deb=$1
 fail() { echo "FAILED: $*"; exit 1; }
+
+for tool in lintian desktop-file-validate; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
+done
+# lintian warns when run as root, on standard error: only its findings count.
+findings=$(lintian --fail-on error,warning "$deb" 2>/dev/null) || fail "lintian: $findings"
+echo "lintian: no error, no warning"
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked/usr/share/applications/dadi.desktop" || fail "desktop-file-validate"
+file "$unpacked/usr/games/dadi" | grep -q ', stripped' || fail "the game is not stripped"
+file "$unpacked/usr/share/icons/hicolor/48x48/apps/dadi.png" | grep -q 'PNG image data, 48 x 48' ||
+  fail "no 48x48 icon"
+echo "launcher valid, game stripped, icons in place"
 
 info=$(dpkg-deb --info "$deb")
 for field in "Package: dadi" "Section: games" "Architecture: amd64" "Priority: optional"; do
@@ -14,10 +32,15 @@ echo "$info" | grep -q "^ Version: [0-9]" || fail "no version"
 echo "$info" | grep -q "^ Description: .*dice-betting game" || fail "no description"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
-for file in ./usr/games/dadi ./usr/share/man/man6/dadi.6.gz; do
-  echo "$contents" | grep -qx "$file" || fail "missing $file"
-done
-[ "$(echo "$contents" | grep -vc '/$')" -eq 2 ] || fail "unexpected files: $contents"
+expected="./usr/games/dadi
+./usr/share/applications/dadi.desktop
+./usr/share/doc/dadi/changelog.gz
+./usr/share/doc/dadi/copyright
+./usr/share/icons/hicolor/48x48/apps/dadi.png
+./usr/share/icons/hicolor/scalable/apps/dadi.svg
+./usr/share/lintian/overrides/dadi
+./usr/share/man/man6/dadi.6.gz"
+[ "$(echo "$contents" | grep -v '/$' | sort)" = "$expected" ] || fail "files: $contents"
 echo "metadata and files as expected"
 
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
