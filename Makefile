@@ -5,7 +5,7 @@ WINE := $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 w
 
 FUZZ_TIME ?= 600
 
-.PHONY: all build play test test-native test-sanitize test-windows test-package windows \
+.PHONY: all build play test test-native test-portable test-sanitize test-windows test-package windows \
 	package fuzz bench screenshots clean
 
 all: build
@@ -17,10 +17,16 @@ build:
 play: build
 	./build/dadi
 
-test: test-native test-sanitize test-windows test-package
+test: test-native test-portable test-sanitize test-windows test-package
 
 test-native: build
 	ctest --preset release -j $(JOBS)
+
+# The whole suite again on the console built from POSIX calls alone.
+test-portable:
+	cmake --preset portable
+	cmake --build --preset portable -j $(JOBS)
+	ctest --preset portable -j $(JOBS)
 
 test-sanitize:
 	cmake --preset sanitize
@@ -54,8 +60,10 @@ test-package: build
 
 # Start-up, key latency, wait precision, CPU, memory and child processes.
 bench: build
-	cmake --build --preset release --target dadi_terminal_bench
-	tests/bench/run_bench.sh build
+	cmake --build --preset release --target dadi_terminal_bench dadi_startup_bench
+	cmake --preset portable
+	cmake --build --preset portable --target dadi
+	tests/bench/run_bench.sh build build-portable
 
 # The README's pictures, from the real game in xterm on a virtual display.
 screenshots: build
@@ -70,4 +78,4 @@ fuzz:
 	  -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
 
 clean:
-	rm -rf build build-sanitize build-windows build-fuzz
+	rm -rf build build-portable build-sanitize build-windows build-fuzz

@@ -1,16 +1,21 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "shell/stato.hpp"
+#include "support/case_name.hpp"
 #include "support/expect_run.hpp"
 #include "support/game_run.hpp"
 #include "support/match_screens.hpp"
-#include "support/scripted_console.hpp"
 #include "support/screens.hpp"
+#include "support/scripted_console.hpp"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 using namespace match_screens;
 using screens::congedo;
@@ -41,12 +46,13 @@ TEST(TwoPlayerMatch, WholeSetByteForByte) {
       "[KEY]";
   const std::string expected =
       menu + opening + "[CLS]" + two_player_credits(anna, bruno) +
-      "\n\n\n\t Anna fai la tua puntata = " + "\n\n\t Bruno fai la tua puntata = " +
-      first_throw + two_player_throw(2, anna, bruno, 3, 4, 5, 4) +
-      two_player_throw(3, anna, bruno, 8, 8, 2, 4) +
-      two_player_throw(4, anna, bruno, 10, 12, 6, 1) +
-      two_player_throw(5, anna, bruno, 16, 13, 1, 2) + "\n\n Il vincitore e' Anna" +
-      two_player_credits({"Anna", 130}, {"Bruno", 80}) + continue_prompt + menu + congedo;
+      "\n\n\n\t Anna fai la tua puntata = " + "\n\n\t Bruno fai la tua puntata = " + first_throw +
+      two_player_throw(anna, bruno, {.number = 2, .scores = {3, 4}, .values = {5, 4}}) +
+      two_player_throw(anna, bruno, {.number = 3, .scores = {8, 8}, .values = {2, 4}}) +
+      two_player_throw(anna, bruno, {.number = 4, .scores = {10, 12}, .values = {6, 1}}) +
+      two_player_throw(anna, bruno, {.number = 5, .scores = {16, 13}, .values = {1, 2}}) +
+      "\n\n Il vincitore e' Anna" + two_player_credits({"Anna", 130}, {"Bruno", 80}) +
+      continue_prompt + menu + congedo;
   EXPECT_EQ(run.transcript, expected);
   expect_all_drawn(run);
 }
@@ -85,7 +91,8 @@ TEST_P(TwoPlayerSettlement, MovesEachCreditByItsOwnBet) {
                            sets(c.dice1, c.dice2));
   EXPECT_EQ(dadi::credito1, c.credit1);
   EXPECT_EQ(dadi::credito2, c.credit2);
-  const std::string ending = c.result + two_player_credits({"Anna", c.credit1}, {"Bruno", c.credit2}) +
+  const std::string ending = c.result +
+                             two_player_credits({"Anna", c.credit1}, {"Bruno", c.credit2}) +
                              continue_prompt + menu + congedo;
   EXPECT_TRUE(run.transcript.ends_with(ending)) << run.transcript;
   expect_all_drawn(run);
@@ -106,16 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         Settlement{"NegativeBetsInADrawRaiseBoth", low, low, -7, -3, 107, 103, "\n\n Parita'"},
         Settlement{"WinningTheWholeCreditDoublesIt", high, low, 100, 1, 200, 99,
                    "\n\n Il vincitore e' Anna"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 TEST(TwoPlayerMatch, BetAboveTheCreditIsRefusedAndAskedAgain) {
   const GameRun run = play("g\nAnna\nBruno\n101\n100\n150\n7\n2\ne\n", sets(wins1, loses2));
-  EXPECT_NE(run.transcript.find("[CLS]" + two_player_credits({"Anna", 100}, {"Bruno", 100}) +
-                                "\n\n\n\t Anna fai la tua puntata = " + refusal +
-                                "\n\n\n\t Anna fai la tua puntata = " +
-                                "\n\n\t Bruno fai la tua puntata = " + refusal +
-                                "\n\n\t Bruno fai la tua puntata = " + "[CLS]"),
-            std::string::npos)
+  EXPECT_THAT(
+      run.transcript,
+      HasSubstr("[CLS]" + two_player_credits({"Anna", 100}, {"Bruno", 100}) +
+                "\n\n\n\t Anna fai la tua puntata = " + refusal +
+                "\n\n\n\t Anna fai la tua puntata = " + "\n\n\t Bruno fai la tua puntata = " +
+                refusal + "\n\n\t Bruno fai la tua puntata = " + "[CLS]"))
       << run.transcript;
   EXPECT_EQ(dadi::credito1, 200);
   EXPECT_EQ(dadi::credito2, 93);
@@ -124,12 +131,11 @@ TEST(TwoPlayerMatch, BetAboveTheCreditIsRefusedAndAskedAgain) {
 TEST(TwoPlayerMatch, BetThatIsNoNumberIsAskedAgainAndNeverReused) {
   const GameRun run =
       play("g\nAnna\nBruno\ntrenta 30\n99999999999\n40\n-\n5\n2\ne\n", sets(wins1, loses2));
-  EXPECT_NE(run.transcript.find("\n\n\n\t Anna fai la tua puntata = " + not_a_number +
+  EXPECT_THAT(run.transcript, HasSubstr("\n\n\n\t Anna fai la tua puntata = " + not_a_number +
                                 "\n\n\n\t Anna fai la tua puntata = " + not_a_number +
                                 "\n\n\n\t Anna fai la tua puntata = " +
                                 "\n\n\t Bruno fai la tua puntata = " + not_a_number +
-                                "\n\n\t Bruno fai la tua puntata = [CLS]"),
-            std::string::npos)
+                                "\n\n\t Bruno fai la tua puntata = [CLS]"))
       << run.transcript;
   EXPECT_EQ(dadi::credito1, 140);
   EXPECT_EQ(dadi::credito2, 95);
@@ -139,11 +145,10 @@ TEST(TwoPlayerMatch, BetThatWouldTakeACreditOutOfRangeIsRefused) {
   // 100 - (-2147483548) is one past the largest credit; one less just fits.
   const GameRun run = play("g\nAnna\nBruno\n-2147483548\n-2147483648\n-2147483547\n0\n2\ne\n",
                            sets(loses2, wins1));
-  EXPECT_NE(run.transcript.find("\n\n\n\t Anna fai la tua puntata = " + out_of_limits +
+  EXPECT_THAT(run.transcript, HasSubstr("\n\n\n\t Anna fai la tua puntata = " + out_of_limits +
                                 "\n\n\n\t Anna fai la tua puntata = " + out_of_limits +
                                 "\n\n\n\t Anna fai la tua puntata = " +
-                                "\n\n\t Bruno fai la tua puntata = [CLS]"),
-            std::string::npos)
+                                "\n\n\t Bruno fai la tua puntata = [CLS]"))
       << run.transcript;
   EXPECT_EQ(dadi::credito1, 2147483647);
 }
@@ -154,7 +159,7 @@ TEST(TwoPlayerMatch, WholeCreditLostEndsTheMatchWithOneKey) {
                                        two_player_credits({"Anna", 0}, {"Bruno", 110}) +
                                        match_over + menu + congedo))
       << run.transcript;
-  EXPECT_EQ(run.transcript.find(continue_prompt), std::string::npos);
+  EXPECT_THAT(run.transcript, Not(HasSubstr(continue_prompt)));
   EXPECT_EQ(dadi::p, 2);
 }
 
@@ -169,7 +174,7 @@ TEST(TwoPlayerMatch, BothCreditsSpentInADrawEndTheMatchOnce) {
 TEST(TwoPlayerMatch, CreditBelowZeroDoesNotEndTheMatch) {
   const GameRun run = play("g\nAnna\nBruno\n-150\n0\n2\ne\n", sets(wins1, loses2));
   EXPECT_EQ(dadi::credito1, -50);
-  EXPECT_NE(run.transcript.find(continue_prompt), std::string::npos);
+  EXPECT_THAT(run.transcript, HasSubstr(continue_prompt));
 }
 
 TEST(TwoPlayerMatch, ContinueWithOnePlaysAnotherSetWithTheSettledCredits) {
@@ -177,11 +182,11 @@ TEST(TwoPlayerMatch, ContinueWithOnePlaysAnotherSetWithTheSettledCredits) {
                            concat(sets(wins1, loses2), sets(loses2, wins1)));
   const Side anna{"Anna", 130};
   const Side bruno{"Bruno", 80};
-  EXPECT_NE(run.transcript.find(continue_prompt + "[CLS]" + two_player_credits(anna, bruno) +
-                                "\n\n\n\t Anna fai la tua puntata = " +
-                                "\n\n\t Bruno fai la tua puntata = " +
-                                two_player_throw(1, anna, bruno, 0, 0, 4, 3)),
-            std::string::npos)
+  EXPECT_THAT(
+      run.transcript,
+      HasSubstr(continue_prompt + "[CLS]" + two_player_credits(anna, bruno) +
+                "\n\n\n\t Anna fai la tua puntata = " + "\n\n\t Bruno fai la tua puntata = " +
+                two_player_throw(anna, bruno, {.number = 1, .scores = {0, 0}, .values = {4, 3}})))
       << run.transcript;
   EXPECT_EQ(dadi::credito1, 125);
   EXPECT_EQ(dadi::credito2, 85);
@@ -218,9 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ContinueAnswerThatIsNoNumber,
 TEST(TwoPlayerMatch, WordLeftOnTheBetLineDoesNotAnswerTheContinuePrompt) {
   const GameRun run = play("g\nAnna\nBruno\n30\n20x\n1\n5\n5\n2\ne\n",
                            concat(sets(wins1, loses2), sets(loses2, wins1)));
-  EXPECT_NE(run.transcript.find(continue_prompt + not_an_answer + continue_prompt + "[CLS]" +
-                                two_player_credits({"Anna", 130}, {"Bruno", 80})),
-            std::string::npos)
+  EXPECT_THAT(run.transcript, HasSubstr(continue_prompt + not_an_answer + continue_prompt +
+                                        "[CLS]" + two_player_credits({"Anna", 130}, {"Bruno", 80})))
       << run.transcript;
   EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo));
   expect_all_drawn(run);
@@ -255,10 +259,9 @@ TEST(TwoPlayerMatch, CharactersAfterTheMenuChoiceBecomeTheFirstName) {
 
 TEST(TwoPlayerMatch, EmptyNameShowsNothingBetweenTheTexts) {
   const GameRun run = play("g\n\nBruno\n5\n5\n2\ne\n", sets(loses2, wins1));
-  EXPECT_NE(run.transcript.find("\n\n\t\tCredito  = 100 -- Credito Bruno = 100"),
-            std::string::npos);
-  EXPECT_NE(run.transcript.find("\n\n\n\t  fai la tua puntata = "), std::string::npos);
-  EXPECT_NE(run.transcript.find("\n\n\n Lancia il dado   [KEY]"), std::string::npos);
+  EXPECT_THAT(run.transcript, HasSubstr("\n\n\t\tCredito  = 100 -- Credito Bruno = 100"));
+  EXPECT_THAT(run.transcript, HasSubstr("\n\n\n\t  fai la tua puntata = "));
+  EXPECT_THAT(run.transcript, HasSubstr("\n\n\n Lancia il dado   [KEY]"));
 }
 
 TEST(TwoPlayerMatch, NamesOfNineteenCharactersShowWholeAndLongerOnesAreCut) {
@@ -266,7 +269,7 @@ TEST(TwoPlayerMatch, NamesOfNineteenCharactersShowWholeAndLongerOnesAreCut) {
                            sets(wins1, loses2));
   EXPECT_STREQ(dadi::nome1, "Anna Maria Bianchi!");
   EXPECT_STREQ(dadi::nome2, "Bruno Rossi Verdi N");
-  EXPECT_NE(run.transcript.find("\n\n Il vincitore e' Anna Maria Bianchi!"), std::string::npos);
+  EXPECT_THAT(run.transcript, HasSubstr("\n\n Il vincitore e' Anna Maria Bianchi!"));
   expect_all_drawn(run);
 }
 
@@ -299,11 +302,11 @@ TEST(TwoPlayerMatch, SecondNumberOnTheFirstBetLineIsTheSecondBet) {
 TEST(TwoPlayerMatch, SecondMatchAsksTheNamesAgainAndStartsFromAHundred) {
   const GameRun run = play("g\nAnna\nBruno\n100\n10\ng\nCarla\nDario\n1\n1\n2\ne\n",
                            concat(sets(loses2, wins1), sets(wins1, loses2)));
-  EXPECT_NE(run.transcript.find(match_over + menu + opening + "[CLS]" +
-                                two_player_credits({"Carla", 100}, {"Dario", 100})),
-            std::string::npos);
-  EXPECT_NE(run.transcript.find(two_player_throw(1, {"Carla", 100}, {"Dario", 100}, 0, 0, 3, 4)),
-            std::string::npos);
+  EXPECT_THAT(run.transcript, HasSubstr(match_over + menu + opening + "[CLS]" +
+                                two_player_credits({"Carla", 100}, {"Dario", 100})));
+  EXPECT_THAT(run.transcript,
+              HasSubstr(two_player_throw({"Carla", 100}, {"Dario", 100},
+                                         {.number = 1, .scores = {0, 0}, .values = {3, 4}})));
   EXPECT_EQ(dadi::credito1, 101);
   expect_all_drawn(run);
 }

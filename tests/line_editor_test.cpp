@@ -1,5 +1,6 @@
 #include "console/posix/line_editor.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -7,8 +8,12 @@
 #include <string_view>
 
 #include "console/posix/key_decoder.hpp"
+#include "support/case_name.hpp"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr LineEditor::Keys keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
 
@@ -100,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AltWithAKeyIsIgnored", "\x1b" "x1\n", "1\n"},
         EditCase{"OtherControlKeysReachTheLine", "\x01" "1\x13\n", "\x01" "1\x13\n"},
         EditCase{"EndOfFileInsideALineIsIgnored", "12\x04" "3\n", "123\n"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 TEST(LineEditor, EscFollowedByAPauseIsAKeyOfItsOwn) {
   EXPECT_EQ(type_in_bursts({"\x1b", "Mario\n"}).line, "Mario\n");
@@ -162,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"EraseOfTheFirstCharacterOnTheNextRow", "abcdef\x7f", 5, 10,
                  "abcdef\r\x1b[J"},
         EchoCase{"PromptFillingItsRowStartsTheLineOnTheNext", "ab\x15", 10, 10, "ab\r\x1b[J"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 TEST(LineEditor, BackspaceAfterALongWrappedLineDoesNotRewriteIt) {
   const std::string digits(100, '7');
@@ -177,7 +182,7 @@ TEST(LineEditor, WithoutCursorMovesErasesWithBackspacesOnTheCursorsRow) {
   // 8 + 5 cells in a window 10 wide: only the two cells on the second row can go.
   EXPECT_EQ(type("abcde\x15", 8, 10, dumb).echo, "abcde\b \b\b \b\b \b");
   EXPECT_EQ(type("abcde\x15x\n", 8, 10, dumb).line, "x\n") << "the line itself is right";
-  EXPECT_EQ(type("ab\x7f", 0, 80, dumb).echo.find('\x1b'), std::string::npos);
+  EXPECT_THAT(type("ab\x7f", 0, 80, dumb).echo, Not(HasSubstr("\x1b")));
 }
 
 TEST(LineEditor, ShowsTheLineAsItWasEchoed) {

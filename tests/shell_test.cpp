@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/stato.hpp"
+#include "support/case_name.hpp"
 #include "support/game_run.hpp"
 #include "support/screens.hpp"
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"EndOfInputAfterBlankLines", "\n  \n", menu},
         ChoiceCase{"EndOfInputAfterAGuide", "i", menu + guida + menu},
         ChoiceCase{"EndOfInputWithoutALineBreak", "x", menu + non_consentita + menu}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 TEST(MainLoop, StoresTheInvalidChoiceUpperCased) {
   play("q");

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "support/case_name.hpp"
 #include "support/scripted_console.hpp"
+#include "support/stream_swap.hpp"
 
 namespace {
 
@@ -16,12 +19,7 @@ class StandardInput : public testing::Test {
  protected:
   void feed(const std::string& text) {
     input_.str(text);
-    std::cin.rdbuf(input_.rdbuf());
-    std::cin.clear();
-  }
-  void TearDown() override {
-    std::cin.rdbuf(saved_);
-    std::cin.clear();
+    swap_.emplace(std::cin, input_.rdbuf());
   }
   static std::string rest() {
     std::string left;
@@ -31,7 +29,7 @@ class StandardInput : public testing::Test {
 
  private:
   std::istringstream input_;
-  std::streambuf* saved_ = std::cin.rdbuf();
+  std::optional<StreamSwap> swap_;
 };
 
 template <typename Read>
@@ -139,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Jos\xc3\xa9\tN\xc3\xba\xc3\xb1" "ez", ""},
         NameCase{"ControlCharacterInsideAMalformedCharacterIsCaught", "a\xc3\x1b[2Jb\n",
                  "a\xc3?[2Jb", ""}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 TEST_F(StandardInput, DiscardTakesACrLfPairAsOneLineBreak) {
   feed("\r\nAlice\r\n");
@@ -191,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"OneAboveTheRange", "2147483648\nnext\n", false, 77, "next\n"},
         IntegerCase{"OneBelowTheRange", "-2147483649\nnext\n", false, 77, "next\n"},
         IntegerCase{"FarAboveTheRange", "99999999999999999999 1\nnext\n", false, 77, "next\n"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 TEST_F(StandardInput, EveryReadEndsTheProcessAtEndOfInput) {
   char name[20];

@@ -1,16 +1,21 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "shell/stato.hpp"
+#include "support/case_name.hpp"
 #include "support/expect_run.hpp"
 #include "support/game_run.hpp"
 #include "support/match_screens.hpp"
-#include "support/scripted_console.hpp"
 #include "support/screens.hpp"
+#include "support/scripted_console.hpp"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 using namespace match_screens;
 using screens::congedo;
@@ -34,11 +39,14 @@ TEST(ComputerMatch, WholeSetByteForByte) {
       "\n\n\n Lancia il dado computer [WAIT 1500]3\n\n Punteggio totale = [WAIT 1500]3"
       "[KEY]";
   const std::string expected =
-      menu + opening + "[CLS]" + computer_credit(anna) + "\n\n\n\t Anna fai la tua puntata = " +
-      first_throw + computer_throw(2, anna, 4, 3, 4, 5) + computer_throw(3, anna, 8, 8, 4, 2) +
-      computer_throw(4, anna, 12, 10, 1, 6) + computer_throw(5, anna, 13, 16, 2, 1) +
-      "\n\n Il vincitore e' il computer" + computer_credit({"Anna", 70}) + continue_prompt +
-      menu + congedo;
+      menu + opening + "[CLS]" + computer_credit(anna) +
+      "\n\n\n\t Anna fai la tua puntata = " + first_throw +
+      computer_throw(anna, {.number = 2, .scores = {4, 3}, .values = {4, 5}}) +
+      computer_throw(anna, {.number = 3, .scores = {8, 8}, .values = {4, 2}}) +
+      computer_throw(anna, {.number = 4, .scores = {12, 10}, .values = {1, 6}}) +
+      computer_throw(anna, {.number = 5, .scores = {13, 16}, .values = {2, 1}}) +
+      "\n\n Il vincitore e' il computer" + computer_credit({"Anna", 70}) + continue_prompt + menu +
+      congedo;
   EXPECT_EQ(run.transcript, expected);
   expect_all_drawn(run);
 }
@@ -82,26 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
         Settlement{"NegativeBetDrawnRaisesTheCredit", wins, wins, -20, 120, "\n\n Parita'"},
         Settlement{"CreditBelowZeroGoesOn", wins, loses, -150, -50,
                    "\n\n Il vincitore e' Anna"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 TEST(ComputerMatch, WholeCreditLostEndsTheMatchWithOneKeyAndNoPrompt) {
   const GameRun run = play("p\nAnna\n100\ne\n", sets(wins, wins));
   EXPECT_TRUE(run.transcript.ends_with("\n\n Parita'" + computer_credit({"Anna", 0}) +
                                        match_over + menu + congedo))
       << run.transcript;
-  EXPECT_EQ(run.transcript.find(continue_prompt), std::string::npos);
+  EXPECT_THAT(run.transcript, Not(HasSubstr(continue_prompt)));
   EXPECT_EQ(dadi::p, 2);
   expect_all_drawn(run);
 }
 
 TEST(ComputerMatch, BetChecksAskAgainWithoutClearingTheScreen) {
   const GameRun run = play("p\nAnna\n101\ncento\n-2147483600\n100\n2\ne\n", sets(wins, loses));
-  EXPECT_NE(run.transcript.find(computer_credit({"Anna", 100}) +
+  EXPECT_THAT(run.transcript, HasSubstr(computer_credit({"Anna", 100}) +
                                 "\n\n\n\t Anna fai la tua puntata = " + refusal +
                                 "\n\n\n\t Anna fai la tua puntata = " + not_a_number +
                                 "\n\n\n\t Anna fai la tua puntata = " + out_of_limits +
-                                "\n\n\n\t Anna fai la tua puntata = [CLS]"),
-            std::string::npos)
+                                "\n\n\n\t Anna fai la tua puntata = [CLS]"))
       << run.transcript;
   EXPECT_EQ(dadi::credito1, 200);
 }
@@ -112,10 +119,10 @@ TEST(ComputerMatch, ContinueWithOneCarriesTheCreditAndStartsScoresAtZero) {
   two_sets.insert(two_sets.end(), second.begin(), second.end());
   const GameRun run = play("p\nAnna\n30 1\n10\n2\ne\n", two_sets);
   const Side anna{"Anna", 130};
-  EXPECT_NE(run.transcript.find(continue_prompt + "[CLS]" + computer_credit(anna) +
-                                "\n\n\n\t Anna fai la tua puntata = " +
-                                computer_throw(1, anna, 0, 0, 4, 3)),
-            std::string::npos)
+  EXPECT_THAT(run.transcript,
+              HasSubstr(continue_prompt + "[CLS]" + computer_credit(anna) +
+                        "\n\n\n\t Anna fai la tua puntata = " +
+                        computer_throw(anna, {.number = 1, .scores = {0, 0}, .values = {4, 3}})))
       << run.transcript;
   EXPECT_EQ(dadi::credito1, 120);
   expect_all_drawn(run);
@@ -126,11 +133,11 @@ TEST(ComputerMatch, SecondMatchAsksTheNameAgainAndStartsFromAHundred) {
   const std::vector<int> second = sets(wins, loses);
   two_sets.insert(two_sets.end(), second.begin(), second.end());
   const GameRun run = play("p\nAnna\n100\np\nBice\n1\n2\ne\n", two_sets);
-  EXPECT_NE(run.transcript.find(match_over + menu + opening + "[CLS]" +
-                                computer_credit({"Bice", 100}) +
-                                "\n\n\n\t Bice fai la tua puntata = " +
-                                computer_throw(1, {"Bice", 100}, 0, 0, 3, 4)),
-            std::string::npos)
+  EXPECT_THAT(
+      run.transcript,
+      HasSubstr(match_over + menu + opening + "[CLS]" + computer_credit({"Bice", 100}) +
+                "\n\n\n\t Bice fai la tua puntata = " +
+                computer_throw({"Bice", 100}, {.number = 1, .scores = {0, 0}, .values = {3, 4}})))
       << run.transcript;
   EXPECT_EQ(dadi::credito1, 101);
   expect_all_drawn(run);
@@ -168,9 +175,8 @@ TEST(ComputerMatch, LongNameIsCutToNineteenAndTheRestOfItsLineDropped) {
 TEST(ComputerMatch, TypoAfterTheBetIsAskedAboutAndThePlayersOneStillPlaysOn) {
   const GameRun run = play("p\nMario\n10x\n1\n10\n2\ne\n",
                            concat(sets(wins, loses), sets(loses, wins)));
-  EXPECT_NE(run.transcript.find(continue_prompt + not_an_answer + continue_prompt + "[CLS]" +
-                                computer_credit({"Mario", 110})),
-            std::string::npos)
+  EXPECT_THAT(run.transcript, HasSubstr(continue_prompt + not_an_answer + continue_prompt +
+                                        "[CLS]" + computer_credit({"Mario", 110})))
       << run.transcript;
   EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo));
   EXPECT_EQ(dadi::credito1, 100);
@@ -186,7 +192,7 @@ TEST(ComputerMatch, CreditThatAdmitsNoBetEndsTheMatchLikeASpentOne) {
                                        computer_credit({"Anna", -2147483447}) + match_over +
                                        menu + congedo))
       << low.transcript;
-  EXPECT_EQ(run.transcript.find(match_over), std::string::npos) << "a high credit plays on";
+  EXPECT_THAT(run.transcript, Not(HasSubstr(match_over))) << "a high credit plays on";
 }
 
 class EndOfInputAgainstTheComputer : public testing::TestWithParam<std::string> {};

@@ -1,4 +1,4 @@
-#include "console/console.hpp"
+#include "console/upper_case.hpp"
 
 namespace console {
 

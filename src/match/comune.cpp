@@ -45,9 +45,10 @@ void leggi_primo_nome() {
   standard_input::read_line(nome1);
 }
 
-std::int32_t lancia_dado(std::int32_t (&valori)[lanci_per_set], std::int32_t& punteggio) {
+std::int32_t lancia_dado(std::int32_t indice, std::int32_t (&valori)[lanci_per_set],
+                         std::int32_t& punteggio) {
   const std::int32_t valore = console::random_number() % 6 + 1;
-  valori[static_cast<std::size_t>(i)] = valore;
+  valori[indice] = valore;
   punteggio += valore;
   return valore;
 }
@@ -68,10 +69,10 @@ void chiedi_puntata(const char* apertura, const char* nome, std::int32_t& puntat
   }
 }
 
-void intestazione_lancio() {
+void intestazione_lancio(std::int32_t indice) {
   console::clear_screen();
   std::cout << "\n\t\t\t\t   Partita\n\n ";
-  std::cout << "\t\t\t\tLancio numero " << i + 1;
+  std::cout << "\t\t\t\tLancio numero " << indice + 1;
 }
 
 void mostra_lancio(std::int32_t valore, std::int32_t punteggio) {

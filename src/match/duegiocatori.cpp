@@ -14,18 +14,18 @@ void riga_crediti() {
             << " = " << credito2;
 }
 
-void lancio() {
-  intestazione_lancio();
+void lancio(std::int32_t indice) {
+  intestazione_lancio(indice);
   riga_crediti();
   std::cout << "\n\n\t\tPunteggio " << nome1 << " = " << ris1 << " -- Punteggio " << nome2
             << " = " << ris2;
 
-  const std::int32_t valore1 = lancia_dado(giocatore1, ris1);
+  const std::int32_t valore1 = lancia_dado(indice, giocatore1, ris1);
   std::cout << "\n\n\n Lancia il dado " << nome1 << "  ";
   console::read_key();
   mostra_lancio(valore1, ris1);
 
-  const std::int32_t valore2 = lancia_dado(giocatore2, ris2);
+  const std::int32_t valore2 = lancia_dado(indice, giocatore2, ris2);
   std::cout << "\n\n\n Lancia il dado " << nome2 << "  ";
   console::read_key();
   mostra_lancio(valore2, ris2);
@@ -55,7 +55,7 @@ void gioca_set() {
   riga_crediti();
   chiedi_puntata("\n\n\n\t ", nome1, puntata1, credito1);
   chiedi_puntata("\n\n\t ", nome2, puntata2, credito2);
-  for (i = 0; i < static_cast<std::int32_t>(lanci_per_set); ++i) lancio();
+  for (i = 0; i < lanci_per_set; ++i) lancio(i);
   regola_e_annuncia();
   riga_crediti();
   decisione_fine_set(credito_esaurito(credito1) || credito_esaurito(credito2));
@@ -74,7 +74,7 @@ void duegiocatori() {
   credito2 = credito_iniziale;
   do {
     gioca_set();
-  } while (p == 1);
+  } while (p == valore_per_continuare);
 }
 
 }  // namespace dadi

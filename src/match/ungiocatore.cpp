@@ -10,19 +10,19 @@ namespace {
 
 void riga_credito() { std::cout << "\n\n\t\t\tCredito " << nome1 << " = " << credito1; }
 
-void lancio() {
-  intestazione_lancio();
+void lancio(std::int32_t indice) {
+  intestazione_lancio(indice);
   std::cout << "\n\n\t\t\t      Credito " << nome1 << " = " << credito1;
   std::cout << "\n\n\t\tPunteggio " << nome1 << " = " << ris1 << " -- Punteggio Computer = "
             << ris2;
 
-  const std::int32_t valore_giocatore = lancia_dado(giocatore1, ris1);
+  const std::int32_t valore_giocatore = lancia_dado(indice, giocatore1, ris1);
   std::cout << "\n\n\n Lancia il dado " << nome1 << "  ";
   console::read_key();
   mostra_lancio(valore_giocatore, ris1);
 
   // The computer throws at once: no key press before its value.
-  const std::int32_t valore_computer = lancia_dado(giocatore2, ris2);
+  const std::int32_t valore_computer = lancia_dado(indice, giocatore2, ris2);
   std::cout << "\n\n\n Lancia il dado computer ";
   mostra_lancio(valore_computer, ris2);
 
@@ -33,15 +33,13 @@ void lancio() {
 void regola_e_annuncia() {
   if (ris1 > ris2) {
     credito1 += puntata1;
+    std::cout << "\n\n Il vincitore e' " << nome1;
+  } else if (ris1 < ris2) {
+    credito1 -= puntata1;
+    std::cout << "\n\n Il vincitore e' il computer";
   } else {
     credito1 -= puntata1;
-  }
-  if (ris1 == ris2) {
     std::cout << "\n\n Parita'";
-  } else if (ris1 > ris2) {
-    std::cout << "\n\n Il vincitore e' " << nome1;
-  } else {
-    std::cout << "\n\n Il vincitore e' il computer";
   }
 }
 
@@ -49,7 +47,7 @@ void gioca_set() {
   console::clear_screen();
   riga_credito();
   chiedi_puntata("\n\n\n\t ", nome1, puntata1, credito1);
-  for (i = 0; i < static_cast<std::int32_t>(lanci_per_set); ++i) lancio();
+  for (i = 0; i < lanci_per_set; ++i) lancio(i);
   regola_e_annuncia();
   riga_credito();
   decisione_fine_set(credito_esaurito(credito1));
@@ -65,7 +63,7 @@ void ungiocatore() {
   credito1 = credito_iniziale;
   do {
     gioca_set();
-  } while (p == 1);
+  } while (p == valore_per_continuare);
 }
 
 }  // namespace dadi

@@ -12,12 +12,14 @@ namespace {
 // Plain ASCII: the Windows console shows other bytes by its own code page.
 #ifdef _WIN32
 constexpr char help_option[] = "  -h, --help, /?  mostra questo aiuto ed esce\n";
-constexpr char end_of_input_key[] = "  Ctrl-Z e Invio a una richiesta, su una riga vuota, chiude il gioco\n";
+constexpr char end_of_input_key[] =
+    "  Ctrl-Z e Invio a una richiesta, su una riga vuota, chiude il gioco\n";
 constexpr char environment[] = "  NO_COLOR        se impostata e non vuota: niente colori\n";
 constexpr char manual[] = "";
 #else
 constexpr char help_option[] = "  -h, --help      mostra questo aiuto ed esce\n";
-constexpr char end_of_input_key[] = "  Ctrl-D          a una richiesta, su una riga vuota, chiude il gioco\n";
+constexpr char end_of_input_key[] =
+    "  Ctrl-D          a una richiesta, su una riga vuota, chiude il gioco\n";
 constexpr char environment[] =
     "  TERM            il tipo di terminale: colori, pulizia dello schermo\n"
     "  NO_COLOR        se impostata e non vuota: niente colori\n";
@@ -74,7 +76,8 @@ std::vector<char*> with_windows_help(int argc, char* argv[]) {
 // optopt; a long one unknown (optopt 0) or given a value (optopt one of
 // ours) is the argument getopt_long has just stepped past.
 std::string refused_argument(char* argv[]) {
-  if (optopt != 0 && optopt != 'h' && optopt != 'V') return std::string("-") + static_cast<char>(optopt);
+  if (optopt != 0 && optopt != 'h' && optopt != 'V')
+    return std::string("-") + static_cast<char>(optopt);
   return argv[optind - 1];
 }
 

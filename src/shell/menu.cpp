@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/standard_input.hpp"
+#include "console/upper_case.hpp"
 #include "shell/schermate.hpp"
 #include "shell/stato.hpp"
 

@@ -8,7 +8,7 @@
 // its last values behind when it returns.
 namespace dadi {
 
-inline constexpr std::size_t lanci_per_set = 5;
+inline constexpr std::int32_t lanci_per_set = 5;  // the type of `i`, which counts them
 inline constexpr std::size_t lunghezza_nome = 20;  // 19 characters and the terminating zero
 
 extern std::int32_t giocatore1[lanci_per_set];

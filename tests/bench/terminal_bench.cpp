@@ -92,9 +92,9 @@ long long cpu_ns(pid_t pid) {
   return on_cpu;
 }
 
-// Start, one whole set, farewell.
-bool play_match(Samples& key_latency, Waits& waits, Run& run) {
-  PtySession game;
+// Start, one whole set, farewell; `program`: the game built another way, if not empty.
+bool play_match(Samples& key_latency, Waits& waits, Run& run, const std::string& program = {}) {
+  PtySession game({.program = program});
   if (!expect(game.wait_for("premi invio..."), "menu")) return false;
   const long long at_menu = cpu_ns(game.pid());
   game.type("g\nAnna\nBruno\n");
@@ -124,7 +124,8 @@ long peak_after_refused_bets(int refusals) {
   if (fd < 0) return -1;
   std::string input = "p\nMario\n";
   for (int bet = 0; bet < refusals; ++bet) input += "x\n";
-  const bool written = ::write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  const bool written =
+      ::write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
   ::close(fd);
   long peak = -1;
   if (written) {
@@ -184,17 +185,41 @@ void print_startup_in_a_terminal(const char* baseline) {
       session.wait_exit();
     }
   }
-  std::printf("| start-up to the menu on the screen, in a pseudo-terminal (TERM=xterm-256color, "
-              "median of %d) | %.3f ms; minimal C program %.3f ms: %.2f times |\n",
-              runs, game_ms.median(), baseline_ms.median(), game_ms.median() / baseline_ms.median());
+  std::printf(
+      "| start-up to the menu on the screen, in a pseudo-terminal (TERM=xterm-256color, "
+      "median of %d) | %.3f ms; minimal C program %.3f ms: %.2f times |\n",
+      runs, game_ms.median(), baseline_ms.median(), game_ms.median() / baseline_ms.median());
+}
+
+void print_waits(const char* build, Waits& waits) {
+  for (auto [what, samples] : {std::pair{"key press to die value", &waits.after_key},
+                                std::pair{"die value to total", &waits.after_value}}) {
+    std::printf("| 1500 ms wait, %s, as seen on the screen (%s) | median %+.2f ms (min %+.2f, "
+                "max %+.2f; %zu samples) |\n",
+                what, build, samples->median() - 1500, samples->min() - 1500,
+                samples->max() - 1500, samples->values.size());
+  }
+}
+
+// The waits of the game built from POSIX calls alone, over two matches.
+bool print_portable_waits(const std::string& portable_game) {
+  Samples key_latency;
+  Waits waits;
+  Run runs[2]{};
+  for (Run& run : runs) {
+    if (!play_match(key_latency, waits, run, portable_game)) return false;
+  }
+  print_waits("POSIX calls alone: poll", waits);
+  return true;
 }
 
 }  // namespace
 
-// The argument: the minimal C program that writes the menu and exits.
+// The arguments: the minimal C program that writes the menu and exits, and
+// the game built from POSIX calls alone.
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s MINIMAL_MENU_PROGRAM\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s MINIMAL_MENU_PROGRAM PORTABLE_GAME\n", argv[0]);
     return 2;
   }
   Samples key_latency;
@@ -207,13 +232,8 @@ int main(int argc, char* argv[]) {
               "(min %.3f, max %.3f; %zu samples) |\n",
               key_latency.median(), key_latency.min(), key_latency.max(),
               key_latency.values.size());
-  for (auto [what, samples] : {std::pair{"key press to die value", &waits.after_key},
-                                std::pair{"die value to total", &waits.after_value}}) {
-    std::printf("| 1500 ms wait, %s, as seen on the screen | median %+.2f ms (min %+.2f, max "
-                "%+.2f; %zu samples) |\n",
-                what, samples->median() - 1500, samples->min() - 1500, samples->max() - 1500,
-                samples->values.size());
-  }
+  print_waits("Linux: timerfd", waits);
+  if (!print_portable_waits(argv[2])) return 1;
   std::printf("| CPU time over one whole set with its real waits (schedstat, menu to the end "
               "of the set) | %.2f ms and %.2f ms (two runs) |\n",
               runs[0].set_cpu_ms, runs[1].set_cpu_ms);

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing::Not;
+
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -125,7 +127,7 @@ TEST(CommandLine, AnsweringLeavesTheTerminalAlone) {
     PtySession game({.arguments = {option}});
     EXPECT_TRUE(exited_with(game.wait_exit(), status)) << option;
     ASSERT_TRUE(game.wait_for(last_words)) << option;
-    EXPECT_EQ(game.output().find('\x1b'), std::string::npos) << option << ": " << game.output();
+    EXPECT_THAT(game.output(), Not(HasSubstr("\x1b"))) << option;
     EXPECT_TRUE(same_settings(game.initial_settings(), game.settings())) << option;
   }
 }

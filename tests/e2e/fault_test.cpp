@@ -10,6 +10,7 @@
 
 #include "e2e/pty_session.hpp"
 #include "e2e/screen_texts.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -23,6 +24,8 @@ struct BlockingPoint {
   std::function<void(PtySession&)> reach;
   std::string_view on_screen;  // shows there, and again when the screen is painted anew
 };
+
+void PrintTo(const BlockingPoint& point, std::ostream* out) { *out << point.name; }
 
 void at_line_read(PtySession& game) { ASSERT_TRUE(game.wait_for(menu_prompt)); }
 
@@ -121,7 +124,7 @@ TEST_P(StopAndContinue, GivesTheShellItsTerminalAndTakesItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StopAndContinue, testing::ValuesIn(blocking_points),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         case_name);
 
 class TerminalClosedUnderTheGame : public testing::TestWithParam<BlockingPoint> {};
 
@@ -144,7 +147,7 @@ TEST_P(TerminalClosedUnderTheGame, WithHangUpIgnoredFailingReadsAndWritesEndIt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TerminalClosedUnderTheGame, testing::ValuesIn(blocking_points),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         case_name);
 
 TEST(OutputGone, ClosedStandardOutputEndsTheGameWithAFailure) {
   PtySession game({.output = PtySession::Options::Output::closed});

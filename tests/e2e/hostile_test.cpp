@@ -1,6 +1,7 @@
 // What a careless environment or a hostile user does to the game: closed
 // descriptors, job control from every side, frozen output, too few
 // descriptors, odd keys at a prompt.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -12,8 +13,13 @@
 
 #include "e2e/pty_session.hpp"
 #include "e2e/screen_texts.hpp"
+#include "support/case_name.hpp"
 
 namespace {
+
+using testing::Not;
+
+using testing::HasSubstr;
 
 using namespace std::chrono_literals;
 
@@ -186,12 +192,12 @@ TEST_P(DescriptorShortage, IsAFailureSaidBeforeAnythingIsDrawn) {
   EXPECT_TRUE(same_settings(before, game.settings()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, DescriptorShortage,
-    testing::Values(ShortageCase{"NoRoomForTheKeyboard", 3, "dadi: impossibile aprire il terminale"},
-                    ShortageCase{"NoRoomForTheResumePipe", 4,
-                                 "dadi: impossibile preparare il terminale"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, DescriptorShortage,
+                         testing::Values(ShortageCase{"NoRoomForTheKeyboard", 3,
+                                                      "dadi: impossibile aprire il terminale"},
+                                         ShortageCase{"NoRoomForTheResumePipe", 4,
+                                                      "dadi: impossibile preparare il terminale"}),
+                         case_name);
 
 void at_name_prompt(PtySession& game) {
   ASSERT_TRUE(game.wait_for(menu_prompt));
@@ -228,8 +234,8 @@ TEST(KeysAtAPrompt, ErasingOnAWrappedLineRewritesOnlyWhatChanged) {
   ASSERT_TRUE(game.wait_for("\x1b[J\r\x1b["));
   ASSERT_TRUE(game.wait_for("\x1b[J"));
   const std::string echo = game.output().substr(game.output().find(digits) + digits.size());
-  EXPECT_EQ(echo.find('7'), std::string::npos) << "the line was written again";
-  EXPECT_EQ(echo.find("\x1b" "8"), std::string::npos) << "no restore of a saved cursor";
+  EXPECT_THAT(echo, Not(HasSubstr("7"))) << "the line was written again";
+  EXPECT_THAT(echo, Not(HasSubstr("\x1b" "8"))) << "no restore of a saved cursor";
   game.type("\n");
   EXPECT_TRUE(game.wait_for("Credito 7777777777777777777 = 100"));
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <map>
@@ -45,11 +44,9 @@ int final_total(const std::vector<std::pair<int, int>>& throws) {
 void end_at_the_menu(PtySession& game) {
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.type("e\n");
-  ASSERT_TRUE(game.wait_for("Premere un tasto"));
+  ASSERT_TRUE(game.wait_for(screen_texts::pause_prompt));
   game.type("k");
-  const std::optional<int> status = game.wait_exit();
-  ASSERT_TRUE(status && WIFEXITED(*status));
-  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
 }
 
 // Presses a key at the side's throw prompt and checks that its value waits

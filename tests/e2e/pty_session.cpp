@@ -187,7 +187,8 @@ bool PtySession::wait_for(std::string_view text, std::chrono::milliseconds timeo
       seen_ = at + text.size();
       return true;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     read_available(std::min(left, std::chrono::milliseconds(50)));
   }
@@ -196,7 +197,8 @@ bool PtySession::wait_for(std::string_view text, std::chrono::milliseconds timeo
 bool PtySession::wait_for_more(std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   while (output_.size() <= seen_) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     read_available(std::min(left, std::chrono::milliseconds(50)));
   }

@@ -7,6 +7,7 @@
 
 #include "e2e/pty_session.hpp"
 #include "e2e/screen_texts.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST_P(OnTerminal, PlaysWithWhatTheTerminalHasAndLeavesItAsItWas) {
   EXPECT_TRUE(same_settings(game.initial_settings(), game.settings()));
   const std::string& output = game.output();
   for (const std::string& sequence : kind.written) EXPECT_THAT(output, HasSubstr(sequence));
-  for (const std::string& sequence : kind.not_written) EXPECT_THAT(output, Not(HasSubstr(sequence)));
+  for (const std::string& sequence : kind.not_written)
+    EXPECT_THAT(output, Not(HasSubstr(sequence)));
 }
 
 // Without a clear, each screen starts after a blank line: the guide's first
@@ -80,6 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {white_background, bright_blue_text, colours_back}},
         TerminalKind{"EmptyNoColorIsNotSet", "xterm-256color", "",
                      {white_background + bright_blue_text}, {}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    case_name);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -8,6 +9,10 @@
 #include "e2e/screen_texts.hpp"
 
 namespace {
+
+using testing::Not;
+
+using testing::HasSubstr;
 
 using namespace std::chrono_literals;
 
@@ -34,7 +39,7 @@ TEST(Terminal, FarewellEndsWithStatusZeroAndTheTerminalAsItWas) {
   EXPECT_TRUE(same_settings(before, game.settings()));
   const std::string& screen = game.output();
   EXPECT_TRUE(screen.starts_with(enter_screen));
-  EXPECT_NE(screen.find(game_colours), std::string::npos);
+  EXPECT_THAT(screen, HasSubstr(game_colours));
   EXPECT_TRUE(screen.ends_with(leave_screen)) << screen;
 }
 
@@ -164,9 +169,9 @@ TEST(Terminal, WithoutATerminalTheGamePlaysFromPipedInputAlone) {
   PtySession game({.piped_input = "i\nx\ne\n", .without_terminal = true});
   EXPECT_TRUE(exited_with(game.wait_exit(), 0));
   const std::string& output = game.output();
-  EXPECT_EQ(output.find('\x1b'), std::string::npos) << "no escape sequences into a pipe";
-  EXPECT_NE(output.find("Guida al gioco"), std::string::npos);
-  EXPECT_NE(output.find("\nScelta non consentita.\n\n"), std::string::npos);
+  EXPECT_THAT(output, Not(HasSubstr("\x1b"))) << "no escape sequences into a pipe";
+  EXPECT_THAT(output, HasSubstr("Guida al gioco"));
+  EXPECT_THAT(output, HasSubstr("\nScelta non consentita.\n\n"));
   EXPECT_TRUE(output.ends_with(std::string(pause_prompt) + "\n")) << output;
 }
 

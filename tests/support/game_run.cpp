@@ -7,29 +7,7 @@
 #include "shell/schermate.hpp"
 #include "shell/stato.hpp"
 #include "support/scripted_console.hpp"
-
-namespace {
-
-// Points a standard stream at a test's buffer for the length of a run.
-class StreamSwap {
- public:
-  StreamSwap(std::ios& stream, std::streambuf* buffer)
-      : stream_(stream), saved_(stream.rdbuf(buffer)) {
-    stream_.clear();
-  }
-  ~StreamSwap() {
-    stream_.rdbuf(saved_);
-    stream_.clear();
-  }
-  StreamSwap(const StreamSwap&) = delete;
-  StreamSwap& operator=(const StreamSwap&) = delete;
-
- private:
-  std::ios& stream_;
-  std::streambuf* saved_;
-};
-
-}  // namespace
+#include "support/stream_swap.hpp"
 
 void reset_game_state() {
   using namespace dadi;

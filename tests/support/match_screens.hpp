@@ -27,28 +27,35 @@ inline std::string shown(int value, int total) {
   return "[WAIT 1500]" + n(value) + "\n\n Punteggio totale = [WAIT 1500]" + n(total);
 }
 
-// One throw screen of the two-player match, from the scores before it.
-inline std::string two_player_throw(int number, const Side& a, const Side& b, int score_a,
-                                    int score_b, int value_a, int value_b) {
-  return throw_heading(number) + two_player_credits(a, b) + "\n\n\t\tPunteggio " + a.name +
-         " = " + n(score_a) + " -- Punteggio " + b.name + " = " + n(score_b) +
-         "\n\n\n Lancia il dado " + a.name + "  [KEY]" + shown(value_a, score_a + value_a) +
-         "\n\n\n Lancia il dado " + b.name + "  [KEY]" + shown(value_b, score_b + value_b) +
-         "[KEY]";
+// One throw: its number (1 to 5); the scores before it and the values thrown,
+// the first side's then the other's.
+struct ThrowScreen {
+  int number;
+  int scores[2];
+  int values[2];
+};
+
+// One throw screen of the two-player match.
+inline std::string two_player_throw(const Side& a, const Side& b, const ThrowScreen& t) {
+  return throw_heading(t.number) + two_player_credits(a, b) + "\n\n\t\tPunteggio " + a.name +
+         " = " + n(t.scores[0]) + " -- Punteggio " + b.name + " = " + n(t.scores[1]) +
+         "\n\n\n Lancia il dado " + a.name + "  [KEY]" +
+         shown(t.values[0], t.scores[0] + t.values[0]) + "\n\n\n Lancia il dado " + b.name +
+         "  [KEY]" + shown(t.values[1], t.scores[1] + t.values[1]) + "[KEY]";
 }
 
 inline std::string computer_credit(const Side& a) {
   return "\n\n\t\t\tCredito " + a.name + " = " + n(a.credit);
 }
 
-// One throw screen of the match against the computer.
-inline std::string computer_throw(int number, const Side& a, int score_a, int score_c,
-                                  int value_a, int value_c) {
-  return throw_heading(number) + "\n\n\t\t\t      Credito " + a.name + " = " + n(a.credit) +
-         "\n\n\t\tPunteggio " + a.name + " = " + n(score_a) +
-         " -- Punteggio Computer = " + n(score_c) + "\n\n\n Lancia il dado " + a.name +
-         "  [KEY]" + shown(value_a, score_a + value_a) + "\n\n\n Lancia il dado computer " +
-         shown(value_c, score_c + value_c) + "[KEY]";
+// One throw screen of the match against the computer: the player's side first.
+inline std::string computer_throw(const Side& a, const ThrowScreen& t) {
+  return throw_heading(t.number) + "\n\n\t\t\t      Credito " + a.name + " = " + n(a.credit) +
+         "\n\n\t\tPunteggio " + a.name + " = " + n(t.scores[0]) +
+         " -- Punteggio Computer = " + n(t.scores[1]) + "\n\n\n Lancia il dado " + a.name +
+         "  [KEY]" + shown(t.values[0], t.scores[0] + t.values[0]) +
+         "\n\n\n Lancia il dado computer " + shown(t.values[1], t.scores[1] + t.values[1]) +
+         "[KEY]";
 }
 
 inline const std::string continue_prompt =

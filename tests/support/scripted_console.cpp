@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <iostream>
-#include <string>
 
 #include "console/console.hpp"
 
@@ -26,25 +25,16 @@ std::size_t draws_left() { return script.size(); }
 
 namespace console {
 
-using namespace scripted_console;
-
 void start() {}
-void clear_screen() { std::cout << scripted_console::clear; }
-void set_game_colours() { std::cout << colours; }
-void pause() { std::cout << scripted_console::pause; }
-void read_key() { std::cout << key; }
-
-void wait_ms(int milliseconds) {
-  if (milliseconds == 1500) {
-    std::cout << wait;
-  } else {
-    std::cout << "[WAIT " << milliseconds << "]";
-  }
-}
-
-void seed_from_clock() { std::cout << seed; }
+void clear_screen() { std::cout << "[CLS]"; }
+void set_game_colours() { std::cout << "[COLOR 79]"; }
+void pause() { std::cout << "[PAUSE]"; }
+void read_key() { std::cout << "[KEY]"; }
+void wait_ms(int milliseconds) { std::cout << "[WAIT " << milliseconds << "]"; }
+void seed_from_clock() { std::cout << "[SEED]"; }
 
 int random_number() {
+  using namespace scripted_console;
   if (script.empty()) {
     ++missing;
     return 0;
@@ -54,6 +44,6 @@ int random_number() {
   return next;
 }
 
-void end_process(int status) { throw ProcessEnded{status}; }
+void end_process(int status) { throw scripted_console::ProcessEnded{status}; }
 
 }  // namespace console

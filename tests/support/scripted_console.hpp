@@ -1,21 +1,15 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <cstddef>
 #include <vector>
 
 // A console for tests, linked in place of the real one. Every operation is
 // written into standard output as a marker, so one string holds the texts
-// and the operations in the order they happened; random numbers come from a
-// script; ending the process throws, so a test can watch it happen.
+// and the operations in the order they happened: [CLS] a clear, [COLOR 79]
+// the colours, [PAUSE] a pause, [KEY] a key read, [WAIT n] a wait of n ms,
+// [SEED] the seeding. Random numbers come from a script; ending the process
+// throws, so a test can watch it happen.
 namespace scripted_console {
-
-inline constexpr std::string_view clear = "[CLS]";
-inline constexpr std::string_view colours = "[COLOR 79]";
-inline constexpr std::string_view pause = "[PAUSE]";
-inline constexpr std::string_view key = "[KEY]";
-inline constexpr std::string_view wait = "[WAIT 1500]";
-inline constexpr std::string_view seed = "[SEED]";
 
 struct ProcessEnded {
   int status;

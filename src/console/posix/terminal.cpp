@@ -153,7 +153,8 @@ void install_fatal_signal_handlers() {
   install(SIGPWR, on_fatal_signal);
 #endif
 #ifdef SIGRTMIN
-  for (int realtime = SIGRTMIN; realtime <= SIGRTMAX; ++realtime) install(realtime, on_fatal_signal);
+  for (int realtime = SIGRTMIN; realtime <= SIGRTMAX; ++realtime)
+    install(realtime, on_fatal_signal);
 #endif
 }
 
@@ -190,9 +191,15 @@ void open_keyboard() {
   }
 }
 
+// The game starts no other program and has one thread: setting the flags
+// after pipe() leaves no window that pipe2() would close.
 void open_resume_pipe() {
   int wake[2];
-  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) fail_to_start("impossibile preparare il terminale");
+  if (::pipe(wake) != 0) fail_to_start("impossibile preparare il terminale");
+  for (const int end : wake) {
+    ::fcntl(end, F_SETFD, FD_CLOEXEC);
+    ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
+  }
   wake_read = wake[0];
   wake_write = wake[1];
 }

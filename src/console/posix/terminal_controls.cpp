@@ -78,8 +78,8 @@ TerminalControls learn_terminal_controls(int fd, bool colours) {
   controls.enter_screen = padded(capability("smcup"));
   // Only the colours the game set go: op puts back the terminal's own pair.
   const std::string original_colours = padded(capability("op"));
-  controls.leave_screen =
-      (controls.game_colours.empty() ? std::string() : original_colours) + padded(capability("rmcup"));
+  controls.leave_screen = (controls.game_colours.empty() ? std::string() : original_colours) +
+                          padded(capability("rmcup"));
   controls.clear = padded(capability("clear"));
   controls.clear_to_end = padded(capability("ed"));
   const char* up = capability("cuu");
