@@ -1,12 +1,12 @@
 # Everyday commands; the build itself lives in CMake (see CMakePresets.json).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-MINGW_CXX := x86_64-w64-mingw32-g++-posix
+MINGW := $(shell command -v x86_64-w64-mingw32-g++-posix 2>/dev/null)
 WINE := $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 wine 2>/dev/null))
 
 FUZZ_TIME ?= 600
 
 .PHONY: all build play test test-native test-portable test-sanitize test-windows test-package windows \
-	package fuzz bench screenshots clean
+	deb package fuzz bench screenshots clean
 
 all: build
 
@@ -39,23 +39,26 @@ windows:
 
 # The Windows build and its tests need the MinGW-w64 cross compiler and wine.
 test-windows:
-	@if command -v $(MINGW_CXX) >/dev/null 2>&1 && [ -n "$(WINE)" ]; then \
-	  $(MAKE) --no-print-directory windows && ctest --preset windows; \
-	else \
-	  echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"; \
-	fi
+ifneq ($(and $(MINGW),$(WINE)),)
+	$(MAKE) --no-print-directory windows
+	ctest --preset windows
+else
+	@echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"
+endif
+
+deb: build
+	cd build && cpack
 
 # The Debian package, and the Windows zip when the cross compiler is there.
-package: build
-	cd build && cpack
-	@if command -v $(MINGW_CXX) >/dev/null 2>&1; then \
-	  $(MAKE) --no-print-directory windows && cd build-windows && cpack; \
-	else \
-	  echo "Windows zip skipped: install g++-mingw-w64-x86-64 to make it"; \
-	fi
+package: deb
+ifneq ($(MINGW),)
+	$(MAKE) --no-print-directory windows
+	cd build-windows && cpack
+else
+	@echo "Windows zip skipped: install g++-mingw-w64-x86-64 to make it"
+endif
 
-test-package: build
-	cd build && cpack
+test-package: deb
 	tests/install/package_test.sh build/packages/dadi_*_amd64.deb
 
 # Start-up, key latency, wait precision, CPU, memory and child processes.

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 using namespace match_screens;
-using screens::congedo;
+using screens::farewell;
 using screens::menu;
 
 const std::string opening =
@@ -52,7 +52,7 @@ TEST(TwoPlayerMatch, WholeSetByteForByte) {
       two_player_throw(anna, bruno, {.number = 4, .scores = {10, 12}, .values = {6, 1}}) +
       two_player_throw(anna, bruno, {.number = 5, .scores = {16, 13}, .values = {1, 2}}) +
       "\n\n Il vincitore e' Anna" + two_player_credits({"Anna", 130}, {"Bruno", 80}) +
-      continue_prompt + menu + congedo;
+      continue_prompt + menu + farewell;
   EXPECT_EQ(run.transcript, expected);
   expect_all_drawn(run);
 }
@@ -93,7 +93,7 @@ TEST_P(TwoPlayerSettlement, MovesEachCreditByItsOwnBet) {
   EXPECT_EQ(dadi::credito2, c.credit2);
   const std::string ending = c.result +
                              two_player_credits({"Anna", c.credit1}, {"Bruno", c.credit2}) +
-                             continue_prompt + menu + congedo;
+                             continue_prompt + menu + farewell;
   EXPECT_TRUE(run.transcript.ends_with(ending)) << run.transcript;
   expect_all_drawn(run);
 }
@@ -157,7 +157,7 @@ TEST(TwoPlayerMatch, WholeCreditLostEndsTheMatchWithOneKey) {
   const GameRun run = play("g\nAnna\nBruno\n100\n10\ne\n", sets(loses2, wins1));
   EXPECT_TRUE(run.transcript.ends_with("\n\n Il vincitore e' Bruno" +
                                        two_player_credits({"Anna", 0}, {"Bruno", 110}) +
-                                       match_over + menu + congedo))
+                                       match_over + menu + farewell))
       << run.transcript;
   EXPECT_THAT(run.transcript, Not(HasSubstr(continue_prompt)));
   EXPECT_EQ(dadi::p, 2);
@@ -167,7 +167,7 @@ TEST(TwoPlayerMatch, BothCreditsSpentInADrawEndTheMatchOnce) {
   const GameRun run = play("g\nAnna\nBruno\n100\n100\ne\n", sets(wins1, wins1));
   EXPECT_TRUE(run.transcript.ends_with("\n\n Parita'" +
                                        two_player_credits({"Anna", 0}, {"Bruno", 0}) +
-                                       match_over + menu + congedo))
+                                       match_over + menu + farewell))
       << run.transcript;
 }
 
@@ -197,7 +197,7 @@ class ContinueChoice : public testing::TestWithParam<std::string> {};
 
 TEST_P(ContinueChoice, AnythingButOneEndsTheMatch) {
   const GameRun run = play("g\nAnna\nBruno\n30\n20\n" + GetParam() + "\ne\n", sets(wins1, loses2));
-  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo)) << run.transcript;
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + farewell)) << run.transcript;
   EXPECT_NE(dadi::p, 1);
   expect_all_drawn(run);
 }
@@ -211,7 +211,7 @@ TEST_P(ContinueAnswerThatIsNoNumber, AsksAgainAndTheNextNumberDecides) {
   const GameRun run = play("g\nAnna\nBruno\n30\n20\n" + GetParam() + "\n2\ne\n",
                            sets(wins1, loses2));
   EXPECT_TRUE(run.transcript.ends_with(continue_prompt + not_an_answer + continue_prompt + menu +
-                                       congedo))
+                                       farewell))
       << run.transcript;
   EXPECT_EQ(dadi::p, 2);
   expect_all_drawn(run);
@@ -226,7 +226,7 @@ TEST(TwoPlayerMatch, WordLeftOnTheBetLineDoesNotAnswerTheContinuePrompt) {
   EXPECT_THAT(run.transcript, HasSubstr(continue_prompt + not_an_answer + continue_prompt +
                                         "[CLS]" + two_player_credits({"Anna", 130}, {"Bruno", 80})))
       << run.transcript;
-  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo));
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + farewell));
   expect_all_drawn(run);
 }
 
@@ -238,7 +238,7 @@ TEST(TwoPlayerMatch, CreditThatAdmitsNoBetEndsTheMatchLikeASpentOne) {
   EXPECT_TRUE(run.transcript.ends_with(
       "\n\n Il vincitore e' Bruno" +
       two_player_credits({"Anna", 2147483647}, {"Bruno", -2147483447}) + match_over + menu +
-      congedo))
+      farewell))
       << run.transcript;
   EXPECT_EQ(dadi::p, 2);
 }
@@ -247,7 +247,7 @@ TEST(TwoPlayerMatch, CreditsDownToTheLastThatAdmitsABetPlayOn) {
   // -1073741824 can still bet itself: winning doubles it to the smallest credit.
   const GameRun run = play("g\nAnna\nBruno\n-1073741924\n0\n2\ne\n", sets(wins1, loses2));
   EXPECT_EQ(dadi::credito1, -1073741824);
-  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo)) << run.transcript;
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + farewell)) << run.transcript;
 }
 
 TEST(TwoPlayerMatch, CharactersAfterTheMenuChoiceBecomeTheFirstName) {
@@ -278,7 +278,7 @@ TEST(TwoPlayerMatch, PlaysFromAFileWithWindowsLineBreaks) {
   EXPECT_STREQ(dadi::nome1, "Alice");
   EXPECT_STREQ(dadi::nome2, "Bob");
   EXPECT_TRUE(run.transcript.ends_with(two_player_credits({"Alice", 110}, {"Bob", 90}) +
-                                       continue_prompt + menu + congedo))
+                                       continue_prompt + menu + farewell))
       << run.transcript;
   expect_all_drawn(run);
 }

@@ -9,25 +9,25 @@
 
 namespace {
 
-using screens::congedo;
-using screens::guida;
+using screens::farewell;
+using screens::guide;
 using screens::menu;
-using screens::non_consentita;
+using screens::invalid_choice;
 
 TEST(MainLoop, FarewellEndsTheProcessWithStatusZero) {
   const GameRun run = play("e\n");
-  EXPECT_EQ(run.transcript, menu + congedo);
+  EXPECT_EQ(run.transcript, menu + farewell);
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(dadi::scelta, 'E');
 }
 
 TEST(MainLoop, GuideThenMenuAgain) {
-  EXPECT_EQ(play("i\nE\n").transcript, menu + guida + menu + congedo);
+  EXPECT_EQ(play("i\nE\n").transcript, menu + guide + menu + farewell);
 }
 
 TEST(MainLoop, InvalidChoiceAnswersAndPauses) {
-  EXPECT_EQ(play("x\ne\n").transcript, menu + non_consentita + menu + congedo);
+  EXPECT_EQ(play("x\ne\n").transcript, menu + invalid_choice + menu + farewell);
 }
 
 struct ChoiceCase {
@@ -51,24 +51,24 @@ TEST_P(MenuChoice, IsReadAsAPlayerTypesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Reads, MenuChoice,
     testing::Values(
-        ChoiceCase{"UpperCaseI", "I\ne\n", menu + guida + menu + congedo},
-        ChoiceCase{"UpperCaseE", "E\n", menu + congedo},
+        ChoiceCase{"UpperCaseI", "I\ne\n", menu + guide + menu + farewell},
+        ChoiceCase{"UpperCaseE", "E\n", menu + farewell},
         ChoiceCase{"EmptyLinesAndBlanksAreSkipped", "\n\n \t \r\n\v\f   i\ne\n",
-                   menu + guida + menu + congedo},
+                   menu + guide + menu + farewell},
         ChoiceCase{"TwoLettersOnALineAreTwoChoices", "ix\ne\n",
-                   menu + guida + menu + non_consentita + menu + congedo},
+                   menu + guide + menu + invalid_choice + menu + farewell},
         ChoiceCase{"DoubleIShowsTheGuideTwice", "ii\ne\n",
-                   menu + guida + menu + guida + menu + congedo},
-        ChoiceCase{"DigitIsInvalid", "7\ne\n", menu + non_consentita + menu + congedo},
-        ChoiceCase{"SignIsInvalid", "+\ne\n", menu + non_consentita + menu + congedo},
-        ChoiceCase{"OtherLetterIsInvalid", "z\ne\n", menu + non_consentita + menu + congedo},
+                   menu + guide + menu + guide + menu + farewell},
+        ChoiceCase{"DigitIsInvalid", "7\ne\n", menu + invalid_choice + menu + farewell},
+        ChoiceCase{"SignIsInvalid", "+\ne\n", menu + invalid_choice + menu + farewell},
+        ChoiceCase{"OtherLetterIsInvalid", "z\ne\n", menu + invalid_choice + menu + farewell},
         ChoiceCase{"ByteOutsideAsciiIsInvalid", "\xe0\ne\n",
-                   menu + non_consentita + menu + congedo},
-        ChoiceCase{"RestOfTheLineAfterEIsNeverRead", "exyz\n", menu + congedo},
+                   menu + invalid_choice + menu + farewell},
+        ChoiceCase{"RestOfTheLineAfterEIsNeverRead", "exyz\n", menu + farewell},
         ChoiceCase{"EndOfInputAtTheMenuEndsAtOnce", "", menu},
         ChoiceCase{"EndOfInputAfterBlankLines", "\n  \n", menu},
-        ChoiceCase{"EndOfInputAfterAGuide", "i", menu + guida + menu},
-        ChoiceCase{"EndOfInputWithoutALineBreak", "x", menu + non_consentita + menu}),
+        ChoiceCase{"EndOfInputAfterAGuide", "i", menu + guide + menu},
+        ChoiceCase{"EndOfInputWithoutALineBreak", "x", menu + invalid_choice + menu}),
     case_name);
 
 TEST(MainLoop, StoresTheInvalidChoiceUpperCased) {

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 using namespace match_screens;
-using screens::congedo;
+using screens::farewell;
 using screens::menu;
 
 const std::string opening =
@@ -46,7 +46,7 @@ TEST(ComputerMatch, WholeSetByteForByte) {
       computer_throw(anna, {.number = 4, .scores = {12, 10}, .values = {1, 6}}) +
       computer_throw(anna, {.number = 5, .scores = {13, 16}, .values = {2, 1}}) +
       "\n\n Il vincitore e' il computer" + computer_credit({"Anna", 70}) + continue_prompt + menu +
-      congedo;
+      farewell;
   EXPECT_EQ(run.transcript, expected);
   expect_all_drawn(run);
 }
@@ -69,7 +69,7 @@ TEST_P(ComputerSettlement, OnlyAStrictlyHigherTotalWinsTheBet) {
       play("p\nAnna\n" + std::to_string(c.bet) + "\n2\ne\n", sets(c.player, c.computer));
   EXPECT_EQ(dadi::credito1, c.credit);
   EXPECT_TRUE(run.transcript.ends_with(c.result + computer_credit({"Anna", c.credit}) +
-                                       continue_prompt + menu + congedo))
+                                       continue_prompt + menu + farewell))
       << run.transcript;
   expect_all_drawn(run);
 }
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputerMatch, WholeCreditLostEndsTheMatchWithOneKeyAndNoPrompt) {
   const GameRun run = play("p\nAnna\n100\ne\n", sets(wins, wins));
   EXPECT_TRUE(run.transcript.ends_with("\n\n Parita'" + computer_credit({"Anna", 0}) +
-                                       match_over + menu + congedo))
+                                       match_over + menu + farewell))
       << run.transcript;
   EXPECT_THAT(run.transcript, Not(HasSubstr(continue_prompt)));
   EXPECT_EQ(dadi::p, 2);
@@ -178,7 +178,7 @@ TEST(ComputerMatch, TypoAfterTheBetIsAskedAboutAndThePlayersOneStillPlaysOn) {
   EXPECT_THAT(run.transcript, HasSubstr(continue_prompt + not_an_answer + continue_prompt +
                                         "[CLS]" + computer_credit({"Mario", 110})))
       << run.transcript;
-  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + congedo));
+  EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + farewell));
   EXPECT_EQ(dadi::credito1, 100);
   expect_all_drawn(run);
 }
@@ -190,7 +190,7 @@ TEST(ComputerMatch, CreditThatAdmitsNoBetEndsTheMatchLikeASpentOne) {
   EXPECT_EQ(dadi::credito1, -2147483447);
   EXPECT_TRUE(low.transcript.ends_with("\n\n Il vincitore e' Anna" +
                                        computer_credit({"Anna", -2147483447}) + match_over +
-                                       menu + congedo))
+                                       menu + farewell))
       << low.transcript;
   EXPECT_THAT(run.transcript, Not(HasSubstr(match_over))) << "a high credit plays on";
 }

@@ -14,7 +14,10 @@ std::optional<std::string> terminal_entry(const char* term, const char* capabili
   ::close(null_device);
   if (found != 0) throw std::runtime_error(std::string("no terminfo entry for ") + term);
   const char* value = tigetstr(capability);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::nullopt;
-  if (number) value = tiparm(value, *number);
-  return std::string(value);
+  std::optional<std::string> found_value;
+  if (value != nullptr && value != reinterpret_cast<const char*>(-1)) {
+    found_value = number ? tiparm(value, *number) : value;
+  }
+  del_curterm(cur_term);  // each lookup loads the entry anew
+  return found_value;
 }

@@ -17,7 +17,7 @@ inline const std::string menu =
     "\n\n\t - E - Esci"
     "\n\n\n\tScegli l'operazione da eseguire e premi invio...";
 
-inline const std::string guida =
+inline const std::string guide =
     "[CLS]"
     "\n\n\t\tGuida al gioco\n\n"
     "\n\t Questo gioco simula il lancio dei dadi,\n\n\t si puo' giocare contro il computer\n"
@@ -26,9 +26,9 @@ inline const std::string guida =
     "\n\t I punti vengono visualizzati nel credito disponibile.\n\n\n\t"
     "[PAUSE]";
 
-inline const std::string non_consentita = "[CLS]\nScelta non consentita.\n\n[PAUSE]";
+inline const std::string invalid_choice = "[CLS]\nScelta non consentita.\n\n[PAUSE]";
 
-inline const std::string congedo =
+inline const std::string farewell =
     "[CLS]"
     "\n\n\t\tFine del programma\n\n\n\n"
     "\n\n\n\tGrazie per aver giocato a Gioco dei Dadi. Arrivederci!\n\n\n\n"

@@ -19,7 +19,10 @@ fi
 export WINEDEBUG=-all WINEPREFIX=$prefix
 work=$(mktemp -d)
 socket="dadi-wine-options-$$"
-cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
+cleanup() {
+  for server in coloured plain; do tmux -L "$socket-$server" kill-server 2>/dev/null || true; done
+  rm -rf "$work"
+}
 trap cleanup EXIT
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
@@ -57,19 +60,22 @@ Per l'elenco delle opzioni: dadi --help"
 done
 
 # The menu's first row, with the attributes the console gave it (runs in a
-# subshell: says its failure on standard error and in its status).
+# subshell: says its failure on standard error and in its status). Each run
+# has a tmux server of its own: a new session on a server still shutting
+# down is refused.
 first_row() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  tmux -L "$socket" new-session -d -x 100 -y 30 "NO_COLOR='$1' '$wine' '$exe'; sleep 600"
+  local server="$socket-$2"
+  tmux -L "$server" new-session -d -x 100 -y 30 "NO_COLOR='$1' '$wine' '$exe'; sleep 600"
   local deadline=$((SECONDS + 120))
-  until tmux -L "$socket" capture-pane -p | grep -qF "Scegli l'operazione"; do
+  until tmux -L "$server" capture-pane -p | grep -qF "Scegli l'operazione"; do
     [ "$SECONDS" -lt "$deadline" ] || { echo "FAILED: no menu with NO_COLOR='$1'" >&2; return 1; }
     sleep 0.2
   done
-  tmux -L "$socket" capture-pane -e -p | head -1
+  tmux -L "$server" capture-pane -e -p | head -1
+  tmux -L "$server" kill-server
 }
-coloured=$(first_row "") || failed=1
-plain=$(first_row 1) || failed=1
+coloured=$(first_row "" coloured) || failed=1
+plain=$(first_row 1 plain) || failed=1
 grep -qF $'\e[' <<<"$coloured" || fail "no colours without NO_COLOR: $(od -c <<<"$coloured" | head -3)"
 if grep -qF $'\e[' <<<"$plain"; then fail "colours with NO_COLOR=1: $(od -c <<<"$plain" | head -3)"; fi
 

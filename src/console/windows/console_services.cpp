@@ -64,8 +64,6 @@ BOOL WINAPI on_console_event(DWORD event) {
   }
 }
 
-void restore_at_exit() { restore_console(); }
-
 bool is_modifier(WORD key) {
   switch (key) {
     case VK_SHIFT:
@@ -99,7 +97,7 @@ void start() {
                                    0, nullptr);
   if (is_console(input)) keyboard = input;
   SetConsoleCtrlHandler(on_console_event, TRUE);
-  std::atexit(restore_at_exit);
+  std::atexit(restore_console);
 }
 
 void clear_screen() {
