@@ -7,14 +7,7 @@ set -euo pipefail
 exe=$1
 prefix=$2
 
-wine=""
-for candidate in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
-  if [ -n "$candidate" ] && [ -x "$candidate" ]; then wine=$candidate; break; fi
-done
-if [ -z "$wine" ] || ! command -v tmux >/dev/null; then
-  echo "wine or tmux is not installed: skipped"
-  exit 77
-fi
+. "$(dirname "$0")/find_wine.sh"
 
 export WINEDEBUG=-all WINEPREFIX=$prefix
 work=$(mktemp -d)
