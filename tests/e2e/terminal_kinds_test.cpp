@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct TerminalKind {
   std::optional<std::string> no_color;
   std::vector<std::string> written;
   std::vector<std::string> not_written;
+  bool coloured = true;  // false: no attribute sequence (ESC [ ... m) at all
 };
 
 void PrintTo(const TerminalKind& kind, std::ostream* out) { *out << kind.name; }
@@ -53,6 +55,9 @@ TEST_P(OnTerminal, PlaysWithWhatTheTerminalHasAndLeavesItAsItWas) {
   for (const std::string& sequence : kind.written) EXPECT_THAT(output, HasSubstr(sequence));
   for (const std::string& sequence : kind.not_written)
     EXPECT_THAT(output, Not(HasSubstr(sequence)));
+  if (!kind.coloured) {
+    EXPECT_FALSE(std::regex_search(output, std::regex("\x1b\\[[0-9;]*m"))) << "no colour";
+  }
 }
 
 // Without a clear, each screen starts after a blank line: the guide's first
@@ -71,15 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {bright_blue_text}},
         TerminalKind{"Vt100HasClearsButNoColours", "vt100", std::nullopt,
                      {"\x1b[H\x1b[J"},
-                     {"\x1b[3", "\x1b[4", "\x1b[9", "\x1b[?1049", "\x1b[0m"}},
-        TerminalKind{"DumbGetsNoEscapeAtAll", "dumb", std::nullopt, {plain[1]}, {plain[0]}},
+                     {"\x1b[?1049"}, false},
+        TerminalKind{"DumbGetsNoEscapeAtAll", "dumb", std::nullopt, {plain[1]}, {plain[0]}, false},
         TerminalKind{"UnsetTermGetsNoEscapeAtAll", std::nullopt, std::nullopt, {plain[1]},
-                     {plain[0]}},
+                     {plain[0]}, false},
         TerminalKind{"UnknownTermGetsNoEscapeAtAll", "dadi-terminale-sconosciuto", std::nullopt,
-                     {plain[1]}, {plain[0]}},
+                     {plain[1]}, {plain[0]}, false},
         TerminalKind{"NoColorKeepsClearsAndScreen", "xterm-256color", "1",
-                     {alternate_screen, xterm_clear},
-                     {white_background, bright_blue_text, colours_back}},
+                     {alternate_screen, xterm_clear}, {}, false},
         TerminalKind{"EmptyNoColorIsNotSet", "xterm-256color", "",
                      {white_background + bright_blue_text}, {}}),
     case_name);
