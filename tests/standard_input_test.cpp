@@ -158,7 +158,6 @@ struct IntegerCase {
 
 void PrintTo(const IntegerCase& c, std::ostream* out) { *out << c.name; }
 
-
 class IntegerRead : public StandardInput, public testing::WithParamInterface<IntegerCase> {};
 
 TEST_P(IntegerRead, TakesAWholeNumberInRangeOrReportsFailure) {

@@ -39,7 +39,7 @@ bool is_whole_character(const char* text, std::size_t left, std::size_t size) {
 }
 
 bool is_control(unsigned char byte) {
-  return (byte < 0x20 && byte != '\t') || byte == 0x7f || (byte >= 0x80 && byte <= 0x9f);
+  return (utf8::is_c0_control(byte) && byte != '\t') || (byte >= 0x80 && byte <= 0x9f);
 }
 
 // A name goes to the player's screen: its control characters would be commands

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-// The few facts about UTF-8 that the reads, the keyboard and the screen need.
+// The few facts about UTF-8 and control characters that the reads, the
+// keyboard and the screen need.
 namespace utf8 {
 
 constexpr bool is_continuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
@@ -19,6 +20,9 @@ constexpr std::size_t length(unsigned char lead) {
   if (lead >= 0xf0 && lead <= 0xf4) return 4;
   return 0;
 }
+
+// Whether `byte` is a C0 control or DEL: never a character that shows.
+constexpr bool is_c0_control(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
 
 // Whether the two bytes encode a C1 control (U+0080 to U+009F): to many
 // terminals a command, like ESC.

@@ -100,9 +100,12 @@ std::optional<int> parse(int argc, char* argv[]) {
     }
   }
   if (optind < argc) return refuse(argv[optind]);
-  if (help) show_help();
-  if (version && !help) show_version();
   if (!help && !version) return std::nullopt;
+  if (help) {
+    show_help();
+  } else {
+    show_version();
+  }
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
   std::fputs("dadi: impossibile scrivere sull'uscita standard\n", stderr);
   return 1;

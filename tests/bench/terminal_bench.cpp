@@ -201,15 +201,17 @@ void print_waits(const char* build, Waits& waits) {
   }
 }
 
-// The waits of the game built from POSIX calls alone, over two matches.
-bool print_portable_waits(const std::string& portable_game) {
+// Two matches of the game, or of `program` (the game built another way).
+struct Matches {
   Samples key_latency;
   Waits waits;
   Run runs[2]{};
-  for (Run& run : runs) {
-    if (!play_match(key_latency, waits, run, portable_game)) return false;
+};
+
+bool play_two_matches(Matches& matches, const std::string& program = {}) {
+  for (Run& run : matches.runs) {
+    if (!play_match(matches.key_latency, matches.waits, run, program)) return false;
   }
-  print_waits("POSIX calls alone: poll", waits);
   return true;
 }
 
@@ -222,18 +224,17 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s MINIMAL_MENU_PROGRAM PORTABLE_GAME\n", argv[0]);
     return 2;
   }
-  Samples key_latency;
-  Waits waits;
-  Run runs[2]{};
-  for (Run& run : runs) {
-    if (!play_match(key_latency, waits, run)) return 1;
-  }
+  Matches game;
+  Matches portable;
+  if (!play_two_matches(game) || !play_two_matches(portable, argv[2])) return 1;
+  Samples& key_latency = game.key_latency;
+  const Run(&runs)[2] = game.runs;
   std::printf("| key latency, last key of a throw screen to the next screen | median %.3f ms "
               "(min %.3f, max %.3f; %zu samples) |\n",
               key_latency.median(), key_latency.min(), key_latency.max(),
               key_latency.values.size());
-  print_waits("Linux: timerfd", waits);
-  if (!print_portable_waits(argv[2])) return 1;
+  print_waits("Linux: timerfd", game.waits);
+  print_waits("POSIX calls alone: poll", portable.waits);
   std::printf("| CPU time over one whole set with its real waits (schedstat, menu to the end "
               "of the set) | %.2f ms and %.2f ms (two runs) |\n",
               runs[0].set_cpu_ms, runs[1].set_cpu_ms);

@@ -33,7 +33,7 @@ Key decode_escape(KeyBytes& rest) {
   Key key{Key::Kind::escape, "\x1b"};
   const int second = rest.next_soon();
   if (second < 0) return key;  // Esc alone
-  if (second == escape || second < 0x20 || second == 0x7f) {
+  if (utf8::is_c0_control(static_cast<unsigned char>(second))) {  // Esc among them
     rest.put_back(second);  // a key of its own
     return key;
   }
@@ -66,6 +66,8 @@ Key decode_character(unsigned char first, KeyBytes& rest) {
 
 Key decode_key(unsigned char first, KeyBytes& rest) {
   if (first == escape) return decode_escape(rest);
-  if (first < 0x20 || first == 0x7f) return {Key::Kind::control, std::string(1, static_cast<char>(first))};
+  if (utf8::is_c0_control(first)) {
+    return {Key::Kind::control, std::string(1, static_cast<char>(first))};
+  }
   return decode_character(first, rest);
 }

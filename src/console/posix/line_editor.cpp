@@ -13,8 +13,6 @@ constexpr std::size_t tab_width = 8;
 // A key set to zero is switched off in the terminal's settings.
 bool is_key(unsigned char byte, unsigned char key) { return key != 0 && byte == key; }
 
-bool is_control(unsigned char byte) { return byte < 0x20 || byte == delete_key; }
-
 // The bytes of the character starting at `at`: a lead byte and its continuations.
 std::size_t character_size(const std::string& text, std::size_t at) {
   std::size_t end = at + 1;
@@ -32,7 +30,7 @@ struct Shown {
 // character takes one cell (wide letters are not told apart).
 Shown glyphs(const std::string& text, std::size_t at, std::size_t size) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  if (is_control(lead)) return {{'^', static_cast<char>(lead ^ 0x40)}, 2};
+  if (utf8::is_c0_control(lead)) return {{'^', static_cast<char>(lead ^ 0x40)}, 2};
   if (lead < 0x80) return {{static_cast<char>(lead)}, 1};
   const bool c1 = size == 2 && utf8::is_c1_control(lead, static_cast<unsigned char>(text[at + 1]));
   if (size == 1 || lead < 0xc2 || c1) return {"?", 1};

@@ -131,7 +131,7 @@ class ScreenBuffer : public std::streambuf {
         column = std::min(column / tab_width * tab_width + tab_width, width - 1);
       } else if (byte == 0x1b) {
         at = end_of_escape(text, at);
-      } else if (byte >= 0x20 && byte != 0x7f && !utf8::is_continuation(byte)) {
+      } else if (!utf8::is_c0_control(byte) && !utf8::is_continuation(byte)) {
         column = column >= width ? 1 : column + 1;
       }
     }

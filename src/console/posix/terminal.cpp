@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/colour_preference.hpp"
 #include "console/posix/write_all.hpp"
 
 namespace terminal {
@@ -221,18 +222,12 @@ bool is_controlling_terminal(int fd) {
   return session != -1 && session == getsid(0);
 }
 
-// The common convention: NO_COLOR set and not empty asks for no colour at all.
-bool colours_wanted() {
-  const char* no_colour = std::getenv("NO_COLOR");
-  return no_colour == nullptr || *no_colour == '\0';
-}
-
 }  // namespace
 
 void start() {
   occupy_closed_standard_descriptors();
   stdout_is_tty = isatty(STDOUT_FILENO) != 0;
-  if (stdout_is_tty) controls = learn_terminal_controls(STDOUT_FILENO, colours_wanted());
+  if (stdout_is_tty) controls = learn_terminal_controls(STDOUT_FILENO, console::colours_wanted());
   open_keyboard();
   stdin_is_tty = tty_fd >= 0 && is_controlling_terminal(STDIN_FILENO);
   if (tty_fd >= 0 || stdout_is_tty) open_resume_pipe();

@@ -10,9 +10,9 @@
 namespace {
 
 // The terminfo colour numbers.
-constexpr int blue = 4;
-constexpr int white = 7;
-constexpr int bright = 8;  // added to a colour on terminals with 16 or more
+constexpr std::size_t blue = 4;
+constexpr std::size_t white = 7;
+constexpr std::size_t bright = 8;  // added to a colour on terminals with 16 or more
 
 // tputs hands its output one byte at a time to a plain function.
 std::string* captured = nullptr;
@@ -38,14 +38,10 @@ std::string padded(const char* value) {
   return out;
 }
 
-std::string padded(const char* name, int parameter) {
-  const char* format = capability(name);
-  return format == nullptr ? std::string() : padded(tiparm(format, parameter));
-}
-
-std::string with_parameter(const std::string& format, std::size_t value) {
-  if (format.empty()) return {};
-  return padded(tiparm(format.c_str(), static_cast<int>(std::min<std::size_t>(value, INT_MAX))));
+// `format` with its number filled in; nothing when there is no format.
+std::string with_parameter(const char* format, std::size_t number) {
+  if (format == nullptr || *format == '\0') return {};
+  return padded(tiparm(format, static_cast<int>(std::min<std::size_t>(number, INT_MAX))));
 }
 
 // "color 79": white background, bright blue text; blue where only eight
@@ -54,19 +50,20 @@ std::string with_parameter(const std::string& format, std::size_t value) {
 std::string game_colours() {
   const int colours = tigetnum("colors");
   if (colours < 8) return {};
-  const std::string background = padded("setab", white);
-  const std::string text = padded("setaf", colours >= 16 ? blue + bright : blue);
+  const std::string background = with_parameter(capability("setab"), white);
+  const std::size_t text_colour = colours >= 16 ? blue + bright : blue;
+  const std::string text = with_parameter(capability("setaf"), text_colour);
   return background.empty() || text.empty() ? std::string() : background + text;
 }
 
 }  // namespace
 
 std::string TerminalControls::rows_up(std::size_t rows) const {
-  return with_parameter(up_format, rows);
+  return with_parameter(up_format.c_str(), rows);
 }
 
 std::string TerminalControls::columns_forward(std::size_t cells) const {
-  return with_parameter(forward_format, cells);
+  return with_parameter(forward_format.c_str(), cells);
 }
 
 TerminalControls learn_terminal_controls(int fd, bool colours) {

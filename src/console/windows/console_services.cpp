@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "console/colour_preference.hpp"
 #include "console/console.hpp"
 
 namespace console {
@@ -20,12 +21,6 @@ HANDLE keyboard = INVALID_HANDLE_VALUE;  // the console's input, even when stdin
 WORD original_attributes = 0;
 DWORD repeats_left = 0;  // a held key reported once with a repeat count
 volatile LONG restored = 1;
-
-// The common convention: NO_COLOR set and not empty asks for no colour at all.
-bool colours_wanted() {
-  const char* no_colour = std::getenv("NO_COLOR");
-  return no_colour == nullptr || *no_colour == '\0';
-}
 
 bool is_console(HANDLE handle) {
   DWORD mode = 0;
