@@ -98,14 +98,37 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"EraseOnAnEmptyLineDoesNothing", "\x7f\x7f" "5\n", "5\n"},
         EditCase{"EraseTakesAWholeUtf8Letter", "cit\xc3\xa0\x7f" "a\n", "cita\n"},
         EditCase{"EraseTakesAWholeControlKey", "a\x01\x7f" "b\n", "ab\n"},
+        // What a person sees as one character goes with one Backspace.
+        EditCase{"EraseTakesAWideLetter",
+                 "\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\x7f\n",
+                 "\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\n"},
+        EditCase{"EraseTakesALetterWithItsCombiningMark", "Jos" "e\xcc\x81\x7f" "X\n", "JosX\n"},
+        EditCase{"EraseTakesAFlagOfTwoRegionalLetters",
+                 "a\xf0\x9f\x87\xae\xf0\x9f\x87\xb9\x7f\n", "a\n"},
+        EditCase{"EraseTakesOneByteThatIsNoUtf8", "a\xff\xfe\x7f\n", "a\xff\n"},
         EditCase{"KillClearsTheLine", "wrong\x15right\n", "right\n"},
         EditCase{"WordEraseTakesTheLastWord", "Anna Maria  \x17" "Bice\n", "Anna Bice\n"},
         EditCase{"ArrowsAreIgnored", "3\x1b[D\x1b[A" "0\n", "30\n"},
         EditCase{"FunctionKeysAreIgnored", "\x1bOP\x1b[15~7\n", "7\n"},
+        // A control after Esc O ends the sequence and is a key of its own.
+        EditCase{"EnterRightAfterEscOIsStillEnter", "7\x1bO\n", "7\n"},
+        EditCase{"PasteMarkersAreNoPartOfTheLine", "\x1b[200~Anna\x1b[201~\n", "Anna\n"},
         EditCase{"AltWithAKeyIsIgnored", "\x1b" "x1\n", "1\n"},
         EditCase{"OtherControlKeysReachTheLine", "\x01" "1\x13\n", "\x01" "1\x13\n"},
         EditCase{"EndOfFileInsideALineIsIgnored", "12\x04" "3\n", "123\n"}),
     case_name);
+
+TEST(KeyDecoder, PasteMarkersAreToldApartFromOtherKeys) {
+  const auto first_key = [](std::string_view bytes) {
+    Burst burst(bytes.substr(1));
+    return decode_key(static_cast<unsigned char>(bytes[0]), burst);
+  };
+  EXPECT_TRUE(is_paste_marker(first_key("\x1b[200~")));
+  EXPECT_TRUE(is_paste_marker(first_key("\x1b[201~")));
+  for (const std::string_view other : {"\x1b[15~", "\x1b[A", "\x1b", "a", "\x1b[2"}) {
+    EXPECT_FALSE(is_paste_marker(first_key(other))) << other.substr(1);
+  }
+}
 
 TEST(LineEditor, EscFollowedByAPauseIsAKeyOfItsOwn) {
   EXPECT_EQ(type_in_bursts({"\x1b", "Mario\n"}).line, "Mario\n");
@@ -129,6 +152,15 @@ TEST(LineEditor, StopsAtTheFirstLineBreak) {
 TEST(LineEditor, ALineHoldsAtMostTheLongestLine) {
   const Typed typed = type(std::string(LineEditor::longest_line + 10, 'a') + "\n");
   EXPECT_EQ(typed.line.size(), LineEditor::longest_line + 1);
+}
+
+// 4,094 zeros and "50" would keep "0...05": the 0 that does not fit must be
+// heard, and must not show, so what the screen shows is what the line holds.
+TEST(LineEditor, AKeyPastTheLongestLineRingsTheBellAndShowsNothing) {
+  const std::string zeros(LineEditor::longest_line - 1, '0');
+  const Typed typed = type(zeros + "50\n");
+  EXPECT_EQ(typed.line, zeros + "5\n");
+  EXPECT_EQ(typed.echo, zeros + "5\a\n");
 }
 
 // What the terminal is sent, for a line starting at `start` in a window `width` wide.
@@ -166,7 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"EraseAfterAFullRow", "abcde\x7f", 5, 10, "abcde\r\x1b[9C\x1b[J"},
         EchoCase{"EraseOfTheFirstCharacterOnTheNextRow", "abcdef\x7f", 5, 10,
                  "abcdef\r\x1b[J"},
-        EchoCase{"PromptFillingItsRowStartsTheLineOnTheNext", "ab\x15", 10, 10, "ab\r\x1b[J"}),
+        EchoCase{"PromptFillingItsRowStartsTheLineOnTheNext", "ab\x15", 10, 10, "ab\r\x1b[J"},
+        // Wide letters take two cells each, and Backspace takes one of them whole.
+        EchoCase{"EraseOfAWideLetterGoesBackTwoCells", "\xe4\xb8\xad\xe6\x96\x87\x7f", 0, 80,
+                 "\xe4\xb8\xad\xe6\x96\x87\r\x1b[2C\x1b[J"},
+        // a, b, then a wide letter that does not fit in the last cell of a
+        // row 5 wide: the terminal puts it on the next row.
+        EchoCase{"WideLetterThatDoesNotFitWrapsWhole", "ab\xe4\xb8\xad\xe4\xb8\xad\x7f", 0, 5,
+                 "ab\xe4\xb8\xad\xe4\xb8\xad\x1b[1A\r\x1b[4C\x1b[J"},
+        // e and a combining acute accent show as one letter in one cell.
+        EchoCase{"EraseOfALetterWithItsMarkIsOneCell", "ae\xcc\x81\x7f", 3, 80,
+                 "ae\xcc\x81\r\x1b[4C\x1b[J"}),
     case_name);
 
 TEST(LineEditor, BackspaceAfterALongWrappedLineDoesNotRewriteIt) {

@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OtherLetterIsInvalid", "z\ne\n", menu + invalid_choice + menu + farewell},
         ChoiceCase{"ByteOutsideAsciiIsInvalid", "\xe0\ne\n",
                    menu + invalid_choice + menu + farewell},
+        // è, the key right of P on an Italian keyboard, and the euro sign: one
+        // character each, so one invalid choice each.
+        ChoiceCase{"AccentedLetterIsOneInvalidChoice", "\xc3\xa8\ne\n",
+                   menu + invalid_choice + menu + farewell},
+        ChoiceCase{"EuroSignIsOneInvalidChoice", "\xe2\x82\xac\ne\n",
+                   menu + invalid_choice + menu + farewell},
         ChoiceCase{"RestOfTheLineAfterEIsNeverRead", "exyz\n", menu + farewell},
         ChoiceCase{"EndOfInputAtTheMenuEndsAtOnce", "", menu},
         ChoiceCase{"EndOfInputAfterBlankLines", "\n  \n", menu},

@@ -55,6 +55,42 @@ TEST_F(StandardInput, DiscardTakesExactlyOneCharacterWhateverItIs) {
   EXPECT_EQ(rest(), "abc\n");
 }
 
+// A letter typed as several bytes is one character to both reads; a byte
+// that starts no character, or one cut short, stays a character of its own.
+struct WholeCharacterCase {
+  const char* name;
+  const char* input;
+  const char* left;
+};
+
+void PrintTo(const WholeCharacterCase& c, std::ostream* out) { *out << c.name; }
+
+const WholeCharacterCase whole_characters[] = {
+    {"TwoBytes", "\xc3\xa8\n", "\n"},                     // è
+    {"ThreeBytes", "\xe2\x82\xac\n", "\n"},              // €
+    {"FourBytes", "\xf0\x9f\x8e\xb2x\n", "x\n"},        // a die
+    {"StrayContinuationStaysAlone", "\xa8\xa8\n", "\xa8\n"},
+    {"ByteThatStartsNoCharacterStaysAlone", "\xff\xa8\n", "\xa8\n"},
+    {"CutShortTakesOnlyWhatBelongs", "\xe2\x82x\n", "x\n"},
+};
+
+class WholeCharacter : public StandardInput,
+                       public testing::WithParamInterface<WholeCharacterCase> {};
+
+TEST_P(WholeCharacter, CharacterReadTakesAllItsBytes) {
+  feed(std::string(" ") + GetParam().input);
+  EXPECT_EQ(standard_input::read_char(), GetParam().input[0]);
+  EXPECT_EQ(rest(), GetParam().left);
+}
+
+TEST_P(WholeCharacter, DiscardTakesAllItsBytes) {
+  feed(GetParam().input);
+  standard_input::discard_char();
+  EXPECT_EQ(rest(), GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Utf8, WholeCharacter, testing::ValuesIn(whole_characters), case_name);
+
 TEST_F(StandardInput, LineReadKeepsBlanksAndConsumesTheLineBreak) {
   feed(" Anna Maria \nBruno\n");
   char name[20] = "stale";

@@ -63,6 +63,19 @@ void neutralise_controls(char* text, std::size_t& length) {
   length = kept;
 }
 
+// One character a person typed may take several bytes (è, €): its waiting
+// continuation bytes go with the first. A byte that starts none stays alone.
+void take_rest_of_character(char first) {
+  for (std::size_t left = utf8::length(static_cast<unsigned char>(first)); left > 1; --left) {
+    const auto next = std::cin.peek();
+    if (next == std::istream::traits_type::eof() ||
+        !utf8::is_continuation(static_cast<unsigned char>(next))) {
+      break;
+    }
+    std::cin.get();
+  }
+}
+
 }  // namespace
 
 char read_char() {
@@ -70,6 +83,7 @@ char read_char() {
   if (!(std::cin >> character)) {
     end_if_input_is_gone();
   }
+  take_rest_of_character(character);
   return character;
 }
 
@@ -79,6 +93,8 @@ void discard_char() {
     end_if_input_is_gone();
   } else if (discarded == '\r' && std::cin.peek() == '\n') {
     std::cin.get();  // a CR-LF pair is one line break, as text files from Windows have it
+  } else {
+    take_rest_of_character(static_cast<char>(discarded));
   }
 }
 

@@ -4,15 +4,17 @@
 #include <cstdint>
 
 // The four reads of standard input. Each leaves what it does not take waiting
-// for the next read. When standard input has ended, or can no longer be read,
-// every read ends the program at once with status 0: that is how a player
-// leaves with Ctrl-D, and nothing is ever redrawn or retried on a dead stream.
+// for the next read. When standard input has ended, every read ends the
+// program at once with status 0: that is how a player leaves with Ctrl-D, and
+// nothing is ever redrawn or retried on a dead stream. (Input that cannot be
+// read at all is the backend's failure, ended with status 1 where it happens.)
 namespace standard_input {
 
-// Skips white space, empty lines included, and takes the next character.
+// Skips white space, empty lines included, and takes the next character: all
+// the bytes of a UTF-8 character, of which the first is returned.
 char read_char();
 
-// Removes exactly one waiting character, whatever it is.
+// Removes exactly one waiting character, whatever it is (all its bytes).
 void discard_char();
 
 // Reads one line into `buffer`: at most size-1 characters and a terminating

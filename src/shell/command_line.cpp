@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "console/utf8.hpp"
 
 namespace command_line {
 namespace {
@@ -51,11 +54,66 @@ void show_help() {
 
 void show_version() { std::printf("dadi %s\n", DADI_VERSION); }
 
+// Whether `text` starts with a whole UTF-8 character of several bytes that is
+// no C1 control: a letter to show as it is.
+bool starts_with_letter(std::string_view text) {
+  const std::size_t size = utf8::length(static_cast<unsigned char>(text[0]));
+  if (size < 2 || size > text.size()) return false;
+  for (std::size_t k = 1; k < size; ++k) {
+    if (!utf8::is_continuation(text[k])) return false;
+  }
+  return !utf8::is_c1_control(static_cast<unsigned char>(text[0]),
+                              static_cast<unsigned char>(text[1]));
+}
+
+// The letter C writes after a backslash for this control; none for the others.
+char escape_letter(unsigned char byte) {
+  switch (byte) {
+    case '\a': return 'a';
+    case '\b': return 'b';
+    case '\t': return 't';
+    case '\n': return 'n';
+    case '\v': return 'v';
+    case '\f': return 'f';
+    case '\r': return 'r';
+    default: return '\0';
+  }
+}
+
+// The argument between quotes, as the system's tools quote what they refuse:
+// control characters, quotes, backslashes and bytes that are no UTF-8 escaped
+// C's way, so that what the user typed never becomes a command to the terminal.
+std::string quoted(std::string_view argument) {
+  std::string out = "'";
+  while (!argument.empty()) {
+    const auto byte = static_cast<unsigned char>(argument[0]);
+    std::size_t taken = 1;
+    if (byte == '\'' || byte == '\\') {
+      out += '\\';
+      out += static_cast<char>(byte);
+    } else if (const char name = escape_letter(byte); name != '\0') {
+      out += '\\';
+      out += name;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out += static_cast<char>(byte);
+    } else if (starts_with_letter(argument)) {
+      taken = utf8::length(byte);
+      out.append(argument.substr(0, taken));
+    } else {
+      char octal[5];
+      std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned>(byte));
+      out += octal;
+    }
+    argument.remove_prefix(taken);
+  }
+  return out + "'";
+}
+
 int refuse(const std::string& argument) {
   std::fprintf(stderr,
-               "dadi: argomento non riconosciuto: '%s'\n"
+               "dadi: argomento non riconosciuto: %s\n"
                "Per l'elenco delle opzioni: dadi --help\n",
-               argument.c_str());
+               quoted(argument).c_str());
   return usage_error;
 }
 

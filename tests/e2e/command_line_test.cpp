@@ -33,15 +33,17 @@ std::string read_to_end(int fd) {
   return text;
 }
 
-// The game with these arguments, standard input empty, standard output and
-// standard error apart. What it writes is short: read after it ends.
-Outcome run(const std::vector<std::string>& arguments, const char* output_path = nullptr) {
+// The game with these arguments, standard input empty (or from a path),
+// standard output and standard error apart, and no terminal of its own. What
+// it writes is short: read after it ends.
+Outcome run(const std::vector<std::string>& arguments, const char* output_path = nullptr,
+            const char* input_path = "/dev/null") {
   int output[2];
   int errors[2];
   if (::pipe(output) != 0 || ::pipe(errors) != 0) ADD_FAILURE() << "pipe";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input_path, O_RDONLY, 0);
   if (output_path != nullptr) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_path, O_WRONLY, 0);
   } else {
@@ -51,9 +53,13 @@ Outcome run(const std::vector<std::string>& arguments, const char* output_path =
   std::vector<char*> argv{const_cast<char*>(DADI_BINARY)};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, DADI_BINARY, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, DADI_BINARY, &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   ::close(output[1]);
   ::close(errors[1]);
   Outcome outcome;
@@ -107,6 +113,44 @@ TEST(CommandLine, AnythingElseIsRefusedOnStandardErrorWithStatusTwo) {
     EXPECT_EQ(outcome.errors, "dadi: argomento non riconosciuto: '" + refused.named +
                                   "'\nPer l'elenco delle opzioni: dadi --help\n");
   }
+}
+
+// Whatever the user typed comes back quoted, its controls escaped: an
+// argument never drives the terminal that shows the refusal.
+TEST(CommandLine, RefusedArgumentsAreQuotedWithTheirControlsEscaped) {
+  for (const Refused& refused :
+       {Refused{{"\x1b]2;TITOLO\a\x1b[2J\x1b[41mX"}, R"(\033]2;TITOLO\a\033[2J\033[41mX)"},
+        Refused{{"a\tb\nc\rd"}, R"(a\tb\nc\rd)"},
+        Refused{{"l'altro\\"}, R"(l\'altro\\)"},
+        Refused{{"citt\xc3\xa0"}, "citt\xc3\xa0"},         // à stays a letter
+        Refused{{"\xc2\x9b" "31m"}, R"(\302\23331m)"},      // C1 control: CSI
+        Refused{{"\xff\x7f"}, R"(\377\177)"}}) {
+    const Outcome outcome = run(refused.arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.errors, "dadi: argomento non riconosciuto: '" + refused.named +
+                                  "'\nPer l'elenco delle opzioni: dadi --help\n");
+  }
+}
+
+// Lost output and unreadable input end the game as failures, and say so.
+TEST(Failures, OutputThatIsLostIsToldWithStatusOne) {
+  const Outcome outcome = run({}, "/dev/full");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors,
+            "dadi: impossibile scrivere sull'uscita standard: spazio esaurito sul dispositivo\n");
+}
+
+TEST(Failures, InputThatCannotBeReadIsToldWithStatusOne) {
+  const Outcome outcome = run({}, nullptr, "/");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, "dadi: impossibile leggere l'ingresso standard: e' una directory\n");
+  EXPECT_THAT(outcome.output, HasSubstr("Scegli l'operazione")) << "the menu came first";
+}
+
+TEST(Failures, EndOfInputStaysAQuietSuccess) {
+  const Outcome outcome = run({});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.errors, "");
 }
 
 TEST(CommandLine, HelpThatCannotBeWrittenIsAFailure) {

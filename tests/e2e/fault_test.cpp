@@ -156,6 +156,9 @@ TEST(OutputGone, ClosedStandardOutputEndsTheGameWithAFailure) {
   ASSERT_TRUE(status) << "the game did not end";
   EXPECT_TRUE(exited_with(status, 1));
   EXPECT_TRUE(same_settings(before, game.settings()));
+  EXPECT_TRUE(game.output().ends_with(
+      "dadi: impossibile scrivere sull'uscita standard: descrittore non valido\r\n"))
+      << game.output();
 }
 
 TEST(OutputGone, BrokenPipeEndsTheGameWithTheTerminalAsItWas) {

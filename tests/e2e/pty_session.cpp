@@ -48,6 +48,7 @@ void set_or_unset(const char* name, const std::optional<std::string>& value) {
 [[noreturn]] void exec_game(const PtySession::Options& options) {
   set_or_unset("TERM", options.term);
   set_or_unset("NO_COLOR", options.no_color);
+  set_or_unset("TERMINFO", options.terminfo);
   if (options.in_shell) {
     ::setenv("PS1", "$ ", 1);
     ::execl("/bin/bash", "bash", "--norc", "--noprofile", "--noediting", "-i",
@@ -75,11 +76,16 @@ PtySession::PtySession(Options options) {
   if (output_pipe_needed && ::pipe2(output_pipe, O_CLOEXEC) != 0) fail("pipe");
   if (!options.without_terminal) {
     winsize size{};
-    size.ws_row = 40;
-    size.ws_col = 100;
+    size.ws_row = options.rows;
+    size.ws_col = options.columns;
     if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) fail("openpty");
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    if (options.stty) {
+      termios changed = settings();
+      options.stty(changed);
+      if (::tcsetattr(slave_, TCSANOW, &changed) != 0) fail("tcsetattr");
+    }
     // Read before the fork: a fast game changes them at once.
     initial_settings_ = settings();
   }
@@ -118,6 +124,13 @@ PtySession::PtySession(Options options) {
       const auto limit = static_cast<rlim_t>(options.descriptor_limit);
       const rlimit descriptors{limit, limit};
       ::setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+    if (options.address_space_limit > 0) {
+      const rlimit address_space{options.address_space_limit, options.address_space_limit};
+      ::setrlimit(RLIMIT_AS, &address_space);
+    }
+    if (options.nonblocking_output) {
+      ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
     }
     if (options.output_suspended) ::tcflow(STDOUT_FILENO, TCOOFF);
     exec_game(options);

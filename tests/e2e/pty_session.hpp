@@ -5,6 +5,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,18 @@ class PtySession {
     std::optional<std::string> term = "xterm-256color";
     // NO_COLOR, when set.
     std::optional<std::string> no_color{};
+    // TERMINFO, the folder terminfo looks in first, when set.
+    std::optional<std::string> terminfo{};
+    // The terminal's settings changed before the game starts (as by stty).
+    std::function<void(termios&)> stty{};
+    // The window's size.
+    unsigned short rows = 40;
+    unsigned short columns = 100;
+    // Standard output (and what shares its open file) left non-blocking, as a
+    // crashed parent program leaves it.
+    bool nonblocking_output = false;
+    // At most this many bytes of address space (ulimit -v), when not 0.
+    rlim_t address_space_limit = 0;
     // The game's command-line arguments.
     std::vector<std::string> arguments{};
     // Another program in the game's place, when not empty (the bench's baseline).

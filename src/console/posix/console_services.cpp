@@ -1,19 +1,19 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
-#include <new>
 
 #include "console/console.hpp"
+#include "console/failure.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/terminal_input.hpp"
+#include "console/posix/write_all.hpp"
 
 namespace console {
 namespace {
-
-// Never destroyed, like std::cin, which keeps pointing at it until the end.
-TerminalInput& standard_input_buffer = *new TerminalInput;
 
 // Where the terminal cannot clear, a screen starts on a line of its own
 // after a blank one, so screens stay apart as the text scrolls.
@@ -29,10 +29,8 @@ void start() {
   // every read, so nothing shows late.
   std::ios::sync_with_stdio(false);
   screen_output::install();
-  std::cin.rdbuf(&standard_input_buffer);
-  // Output that cannot be produced is a failure, never a silent loss: the
-  // stream would swallow the allocation's exception and play on unseen.
-  std::set_new_handler([] { end_process(1); });
+  // Never destroyed, like std::cin, which keeps pointing at it until the end.
+  std::cin.rdbuf(new TerminalInput);
   terminal::start();
 }
 
@@ -70,6 +68,20 @@ void end_process(int status) {
   std::cout.flush();
   terminal::restore();
   std::exit(status);
+}
+
+void end_on_failure(const char* what, int error) {
+  static bool ending = false;  // a failure while ending on one: just end
+  if (!ending) {
+    ending = true;
+    std::cout.flush();
+  }
+  // The shell's screen first, or the message would vanish with the game's.
+  terminal::restore();
+  char message[256];
+  write_all(STDERR_FILENO, message, failure_message(message, sizeof message, what, error));
+  // Nothing left that exit's handlers could do but fail again.
+  std::_Exit(1);
 }
 
 }  // namespace console

@@ -41,9 +41,13 @@ Key decode_escape(KeyBytes& rest) {
   append(key, second);
   if (second == '[') {
     take_control_sequence(key, rest);
-  } else if (second == 'O') {  // SS3: one more byte
+  } else if (second == 'O') {  // SS3: one more byte, unless a control ends it
     const int third = rest.next_soon();
-    if (third >= 0) append(key, third);
+    if (third >= 0 && utf8::is_c0_control(static_cast<unsigned char>(third))) {
+      rest.put_back(third);
+    } else if (third >= 0) {
+      append(key, third);
+    }
   }
   return key;  // otherwise Alt with a key
 }
@@ -70,4 +74,8 @@ Key decode_key(unsigned char first, KeyBytes& rest) {
     return {Key::Kind::control, std::string(1, static_cast<char>(first))};
   }
   return decode_character(first, rest);
+}
+
+bool is_paste_marker(const Key& key) {
+  return key.kind == Key::Kind::sequence && (key.bytes == "\x1b[200~" || key.bytes == "\x1b[201~");
 }

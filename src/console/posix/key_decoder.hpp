@@ -29,3 +29,8 @@ class KeyBytes {
 
 // Decodes the key that starts with `first`, taking what follows it from `rest`.
 Key decode_key(unsigned char first, KeyBytes& rest);
+
+// Whether `key` is the start or end mark a terminal in bracketed-paste mode
+// (left on by another program) puts around pasted text: never a key press;
+// what lies between them is typed text.
+bool is_paste_marker(const Key& key);

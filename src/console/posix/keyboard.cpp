@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/failure.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/key_decoder.hpp"
 #include "console/posix/line_editor.hpp"
@@ -22,16 +23,22 @@ constexpr int sequence_gap_ms = 30;
 
 std::string queued;  // read from the terminal, not used yet
 
+// False at the end of input; a keyboard that cannot be read is a failure.
 bool fill_queue() {
   char chunk[256];
   for (;;) {
-    if (!blocking::until_readable(terminal::keyboard_fd())) return false;
+    if (!blocking::until_readable(terminal::keyboard_fd())) {
+      console::end_on_failure(console::keyboard_unreadable, errno);
+    }
     const ssize_t got = ::read(terminal::keyboard_fd(), chunk, sizeof chunk);
     if (got > 0) {
       queued.append(chunk, static_cast<std::size_t>(got));
       return true;
     }
-    if (got == 0 || errno != EINTR) return false;
+    if (got == 0) return false;
+    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+      console::end_on_failure(console::keyboard_unreadable, errno);
+    }
   }
 }
 
@@ -52,11 +59,13 @@ class QueuedKeyBytes : public KeyBytes {
   void put_back(int byte) override { queued.insert(queued.begin(), static_cast<char>(byte)); }
 };
 
-// False when the terminal can no longer be read.
+// False at the end of input.
 bool next_key(Key& key) {
-  if (queued.empty() && !fill_queue()) return false;
-  QueuedKeyBytes rest;
-  key = decode_key(static_cast<unsigned char>(take_byte()), rest);
+  do {
+    if (queued.empty() && !fill_queue()) return false;
+    QueuedKeyBytes rest;
+    key = decode_key(static_cast<unsigned char>(take_byte()), rest);
+  } while (is_paste_marker(key));
   return true;
 }
 

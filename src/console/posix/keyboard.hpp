@@ -9,13 +9,12 @@ namespace keyboard {
 
 // Waits for one key press. A key that sends several bytes (an arrow, a
 // function key, Alt with a key, a non-ASCII letter) counts as one press; a
-// lone Esc returns without waiting for more. False when the terminal can no
-// longer be read.
+// lone Esc returns without waiting for more. False at the end of input; a
+// terminal that can no longer be read ends the game as a failure.
 bool read_key_press();
 
 // Reads one line with echo and editing, its line break included. Returns the
-// bytes stored, 0 at end of input (the end-of-file key on an empty line) or
-// when the terminal can no longer be read.
+// bytes stored, 0 at end of input (the end-of-file key on an empty line).
 std::size_t read_line(char* into, std::size_t size);
 
 }  // namespace keyboard

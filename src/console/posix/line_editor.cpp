@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/text_cells.hpp"
 #include "console/utf8.hpp"
 
 namespace {
@@ -13,28 +14,23 @@ constexpr std::size_t tab_width = 8;
 // A key set to zero is switched off in the terminal's settings.
 bool is_key(unsigned char byte, unsigned char key) { return key != 0 && byte == key; }
 
-// The bytes of the character starting at `at`: a lead byte and its continuations.
-std::size_t character_size(const std::string& text, std::size_t at) {
-  std::size_t end = at + 1;
-  while (end < text.size() && utf8::is_continuation(text[end])) ++end;
-  return end - at;
-}
-
 struct Shown {
   std::string text;
   std::size_t cells;
+  bool one_glyph = false;  // its cells go on one row: a wide letter
 };
 
-// What one character shows as: a control as ^A, a C1 control or a stray byte
-// as "?", since either would be a command to the terminal. Every other
-// character takes one cell (wide letters are not told apart).
-Shown glyphs(const std::string& text, std::size_t at, std::size_t size) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (utf8::is_c0_control(lead)) return {{'^', static_cast<char>(lead ^ 0x40)}, 2};
-  if (lead < 0x80) return {{static_cast<char>(lead)}, 1};
-  const bool c1 = size == 2 && utf8::is_c1_control(lead, static_cast<unsigned char>(text[at + 1]));
-  if (size == 1 || lead < 0xc2 || c1) return {"?", 1};
-  return {text.substr(at, size), 1};
+// What one code point shows as: a control as ^A, a C1 control or a byte that
+// is no UTF-8 as "?", since either would be a command to the terminal; any
+// other as itself, in the cells the terminal gives it.
+Shown glyphs(const std::string& text, std::size_t at, const text_cells::CodePoint& code_point) {
+  const std::int32_t value = code_point.value;
+  if (value >= 0 && value < 0x80 && utf8::is_c0_control(static_cast<unsigned char>(value))) {
+    return {{'^', static_cast<char>(value ^ 0x40)}, 2};
+  }
+  if (value < 0 || (value >= 0x80 && value <= 0x9f)) return {"?", 1};
+  const std::size_t cells = text_cells::width(value);
+  return {text.substr(at, code_point.size), cells, cells > 1};
 }
 
 // The row of the cursor after `cells` cells. A full row keeps the
@@ -71,10 +67,9 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, std::size_t wid
     return line_.empty() ? Outcome::input_ended : Outcome::editing;
   }
   if (is_key(byte, keys_.erase) || byte == backspace || byte == delete_key) {
-    erase([](std::string& line) {
-      while (!line.empty() && utf8::is_continuation(line.back())) line.pop_back();
-      if (!line.empty()) line.pop_back();
-    }, width, echo);
+    // What a person sees as one character: a letter with its marks, one wide letter.
+    erase([](std::string& line) { line.erase(text_cells::last_cluster_start(line)); }, width,
+          echo);
   } else if (is_key(byte, keys_.kill)) {
     erase([](std::string& line) { line.clear(); }, width, echo);
   } else if (is_key(byte, keys_.word_erase)) {
@@ -89,7 +84,12 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, std::size_t wid
 }
 
 void LineEditor::append(const std::string& bytes, std::size_t width, std::string& echo) {
-  if (line_.size() + bytes.size() > longest_line) return;
+  // A full line takes nothing more, and says so: a cut that went unseen could
+  // turn the line into another number.
+  if (line_.size() + bytes.size() > longest_line) {
+    echo += '\a';
+    return;
+  }
   end_ = render(bytes, end(width), width, &echo);
   line_ += bytes;
 }
@@ -133,19 +133,21 @@ std::string LineEditor::shown(std::size_t width) const {
 std::size_t LineEditor::render(const std::string& text, std::size_t cell, std::size_t width,
                                std::string* out) const {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t size = character_size(text, at);
+    const text_cells::CodePoint code_point = text_cells::decode(text, at);
     Shown shown_as;
     if (text[at] == '\t') {
       // Blanks up to the next tab stop: the cursor stays where the count says.
       const std::size_t column = cell % width;
       shown_as.cells = std::min(tab_width - column % tab_width, width - column);
       shown_as.text.assign(shown_as.cells, ' ');
+      cell += shown_as.cells;
     } else {
-      shown_as = glyphs(text, at, size);
+      shown_as = glyphs(text, at, code_point);
+      cell = shown_as.one_glyph ? text_cells::place(cell, shown_as.cells, width)
+                                : cell + shown_as.cells;
     }
-    cell += shown_as.cells;
     if (out != nullptr) *out += shown_as.text;
-    at += size;
+    at += code_point.size;
   }
   return cell;
 }

@@ -3,21 +3,25 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <streambuf>
 #include <string>
 
-#include "console/console.hpp"
+#include "console/failure.hpp"
 #include "console/posix/line_editor.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
+#include "console/text_cells.hpp"
 #include "console/utf8.hpp"
 
 namespace screen_output {
 namespace {
 
 constexpr std::size_t tab_width = 8;
-constexpr std::size_t bytes_per_cell = 4;  // the longest UTF-8 character
+// What a repaint can show, whatever the window: the game's screens take a
+// few kilobytes, and a huge window must not make every screen reserve megabytes.
+constexpr std::size_t budget = 64 * 1024;
 // Trimmed only once it has grown this much past its budget: a trim moves the text.
 constexpr std::size_t trim_slack = 4096;
 
@@ -29,30 +33,25 @@ std::size_t end_of_escape(const std::string& text, std::size_t at) {
   return at;
 }
 
-// The text since the last clear, trimmed to the last window's worth of it:
-// anything older has scrolled out of sight.
+// The text since the last clear, trimmed to the last window's worth of it
+// (anything older has scrolled out of sight), and never more than the budget.
 class ScreenMemory {
  public:
-  // Room for a whole window at once: growing a step at a time would leave
+  // Room for the whole budget at once: growing a step at a time would leave
   // every smaller step behind on the heap.
   void clear() {
     text_.clear();
-    text_.reserve(budget() + trim_slack);
+    text_.reserve(budget + trim_slack);
   }
 
   void add(const char* text, std::size_t size) {
     text_.append(text, size);
-    if (text_.size() > budget() + trim_slack) trim();
+    if (text_.size() > budget + trim_slack) trim();
   }
 
   const std::string& text() const { return text_; }
 
  private:
-  static std::size_t budget() {
-    const terminal::WindowSize window = terminal::window_size();
-    return std::max<std::size_t>(window.rows * window.columns * bytes_per_cell, 4096);
-  }
-
   // Keeps the last rows of lines, and no more than the budget of them.
   void trim() {
     std::size_t lines_from = text_.size();
@@ -60,7 +59,7 @@ class ScreenMemory {
       const std::size_t line_break = text_.rfind('\n', lines_from - 1);
       lines_from = line_break == std::string::npos ? 0 : line_break;
     }
-    std::size_t from = std::max(lines_from, text_.size() - budget());
+    std::size_t from = std::max(lines_from, text_.size() - budget);
     while (from < text_.size() && utf8::is_continuation(text_[from])) ++from;
     text_.erase(0, from);
   }
@@ -112,7 +111,7 @@ class ScreenBuffer : public std::streambuf {
     if (!write_all(STDOUT_FILENO, buffer_, size)) {
       // Nobody can see the game any more: end it, and say it failed.
       failed_ = true;
-      console::end_process(1);
+      console::end_on_failure(console::output_lost, errno);
     }
     return 0;
   }
@@ -124,15 +123,20 @@ class ScreenBuffer : public std::streambuf {
   static std::size_t column_after_last_line(const std::string& text, std::size_t width) {
     const std::size_t line_start = text.find_last_of("\r\n");
     std::size_t column = 0;
-    for (std::size_t at = line_start == std::string::npos ? 0 : line_start + 1; at < text.size();
-         ++at) {
+    for (std::size_t at = line_start == std::string::npos ? 0 : line_start + 1; at < text.size();) {
       const auto byte = static_cast<unsigned char>(text[at]);
+      const text_cells::CodePoint code_point = text_cells::decode(text, at);
+      at += code_point.size;
       if (byte == '\t') {
         column = std::min(column / tab_width * tab_width + tab_width, width - 1);
       } else if (byte == 0x1b) {
-        at = end_of_escape(text, at);
-      } else if (!utf8::is_c0_control(byte) && !utf8::is_continuation(byte)) {
-        column = column >= width ? 1 : column + 1;
+        at = end_of_escape(text, at - 1) + 1;
+      } else if (!utf8::is_c0_control(byte)) {
+        // A byte that is no UTF-8 shows as one replacement glyph.
+        const std::size_t cells = code_point.value < 0 ? 1 : text_cells::width(code_point.value);
+        if (cells == 0) continue;
+        if (column >= width || column + cells > width) column = 0;  // wraps first
+        column += cells;
       }
     }
     return std::min(column, width);
@@ -145,21 +149,25 @@ class ScreenBuffer : public std::streambuf {
 };
 
 // Never destroyed: std::cout is flushed at exit, after the destructors of
-// ordinary statics have run.
-ScreenBuffer& output = *new ScreenBuffer;
+// ordinary statics have run. Made at start, not before main, so that running
+// out of memory for it ends the game the game's way.
+ScreenBuffer* output = nullptr;
 
 }  // namespace
 
-void install() { std::cout.rdbuf(&output); }
+void install() {
+  output = new ScreenBuffer;
+  std::cout.rdbuf(output);
+}
 
-void start_new_screen() { output.start_new_screen(); }
+void start_new_screen() { output->start_new_screen(); }
 
-void remember(const std::string& text) { output.remember(text); }
+void remember(const std::string& text) { output->remember(text); }
 
-void set_line_in_progress(const LineEditor* editor) { output.set_line_in_progress(editor); }
+void set_line_in_progress(const LineEditor* editor) { output->set_line_in_progress(editor); }
 
-std::size_t cursor_column(std::size_t width) { return output.cursor_column(width); }
+std::size_t cursor_column(std::size_t width) { return output->cursor_column(width); }
 
-void repaint() { output.repaint(); }
+void repaint() { output->repaint(); }
 
 }  // namespace screen_output

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "console/colour_preference.hpp"
+#include "console/failure.hpp"
 #include "console/posix/write_all.hpp"
 
 namespace terminal {
@@ -159,14 +159,7 @@ void install_fatal_signal_handlers() {
 #endif
 }
 
-[[noreturn]] void fail_to_start(const char* what) {
-  const int error = errno;
-  const char* reason =
-      error == EMFILE || error == ENFILE ? "troppi file aperti" : std::strerror(error);
-  const std::string message = std::string("dadi: ") + what + ": " + reason + "\n";
-  write_all(STDERR_FILENO, message.data(), message.size());
-  std::exit(1);
-}
+[[noreturn]] void fail_to_start(const char* what) { console::end_on_failure(what, errno); }
 
 // A closed standard descriptor would be taken by the next file the game
 // opens. Read-only /dev/null keeps what closing it meant: standard input
@@ -212,6 +205,10 @@ termios game_mode(termios settings) {
   settings.c_iflag &= ~static_cast<tcflag_t>(IXON);
   settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
+  // The screens are written with bare line breaks: each must start a new
+  // line, whatever output processing the user's settings had.
+  settings.c_oflag |= OPOST | ONLCR;
+  settings.c_oflag &= ~static_cast<tcflag_t>(OCRNL);
   return settings;
 }
 

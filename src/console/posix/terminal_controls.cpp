@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -38,10 +40,41 @@ std::string padded(const char* value) {
   return out;
 }
 
-// `format` with its number filled in; nothing when there is no format.
+// Whether `format` takes its parameters as numbers only. tiparm trusts the
+// entry: a %s or %l where the game passes a number would read that number as
+// a pointer (this ncurses has no checking tiparm_s). Walks the conversions:
+// constants (%'c', %{n}) aside, a printf-like one ends on its type letter
+// after flags, width and precision.
+bool takes_numbers_only(const char* format) {
+  for (const char* at = format; *at != '\0'; ++at) {
+    if (*at != '%') continue;
+    ++at;
+    if (*at == '\'') {
+      if (at[1] != '\0') ++at;
+      if (*at != '\0' && at[1] != '\0') ++at;
+    } else if (*at == '{') {
+      while (*at != '\0' && *at != '}') ++at;
+    } else {
+      // Without ':' a '-' or '+' is arithmetic, not a flag.
+      const char* flags = *at == ':' ? "-+# " : "# ";
+      if (*at == ':') ++at;
+      while (*at != '\0' && std::strchr(flags, *at) != nullptr) ++at;
+      while (*at != '\0' && std::strchr(".0123456789", *at) != nullptr) ++at;
+      if (*at == 's' || *at == 'l') return false;
+    }
+    if (*at == '\0') break;
+  }
+  return true;
+}
+
+// `format` with its number filled in; nothing when there is no format, or
+// one that wants a string where the number goes.
 std::string with_parameter(const char* format, std::size_t number) {
-  if (format == nullptr || *format == '\0') return {};
-  return padded(tiparm(format, static_cast<int>(std::min<std::size_t>(number, INT_MAX))));
+  if (format == nullptr || *format == '\0' || !takes_numbers_only(format)) return {};
+  // All nine parameters terminfo knows: an entry that reads %p2 or later
+  // reads a zero, not whatever lies past the one the game passes.
+  const int first = static_cast<int>(std::min<std::size_t>(number, INT_MAX));
+  return padded(tiparm(format, first, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 // "color 79": white background, bright blue text; blue where only eight
@@ -79,9 +112,11 @@ TerminalControls learn_terminal_controls(int fd, bool colours) {
                           padded(capability("rmcup"));
   controls.clear = padded(capability("clear"));
   controls.clear_to_end = padded(capability("ed"));
-  const char* up = capability("cuu");
-  const char* forward = capability("cuf");
-  if (up != nullptr) controls.up_format = up;
-  if (forward != nullptr) controls.forward_format = forward;
+  // A cursor move that could not be filled in is no cursor move at all.
+  for (auto [name, format] : {std::pair{"cuu", &controls.up_format},
+                              std::pair{"cuf", &controls.forward_format}}) {
+    const char* value = capability(name);
+    if (value != nullptr && takes_numbers_only(value)) *format = value;
+  }
   return controls;
 }

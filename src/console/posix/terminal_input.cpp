@@ -5,18 +5,25 @@
 #include <cerrno>
 #include <iostream>
 
+#include "console/failure.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/terminal.hpp"
 
 namespace {
 
+// 0 only at the end of input: input that cannot be read is a failure, not an end.
 std::size_t read_standard_input(char* into, std::size_t size) {
   for (;;) {
-    if (!blocking::until_readable(STDIN_FILENO)) return 0;
+    if (!blocking::until_readable(STDIN_FILENO)) {
+      console::end_on_failure(console::input_unreadable, errno);
+    }
     const ssize_t got = ::read(STDIN_FILENO, into, size);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) return 0;
+    // Left non-blocking by another program, it may have nothing yet after all.
+    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+      console::end_on_failure(console::input_unreadable, errno);
+    }
   }
 }
 

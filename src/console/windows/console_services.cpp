@@ -9,6 +9,7 @@
 
 #include "console/colour_preference.hpp"
 #include "console/console.hpp"
+#include "console/failure.hpp"
 
 namespace console {
 namespace {
@@ -142,6 +143,15 @@ void end_process(int status) {
   std::cout.flush();
   restore_console();
   std::exit(status);
+}
+
+void end_on_failure(const char* what, int error) {
+  restore_console();
+  char message[256];
+  const std::size_t size = failure_message(message, sizeof message, what, error);
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), message, static_cast<DWORD>(size), &written, nullptr);
+  std::_Exit(1);
 }
 
 }  // namespace console

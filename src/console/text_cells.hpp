@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// How text takes up a terminal's cells: what one character is (a UTF-8 code
+// point, or a byte that starts none), how many cells it covers (0 for a mark
+// that joins the one before, 2 for a wide letter), and where what a person
+// sees as one character begins (a grapheme cluster). The line editor and the
+// screen's cursor tracking count with the same rules, so the two never part.
+namespace text_cells {
+
+struct CodePoint {
+  std::int32_t value;  // -1 for a byte that is no valid UTF-8
+  std::size_t size;    // its bytes, at least 1
+};
+
+// The code point starting at byte `at` of `text` (not past its end).
+CodePoint decode(std::string_view text, std::size_t at);
+
+// The cells a printable code point covers: 0, 1 or 2.
+std::size_t width(std::int32_t code_point);
+
+// The cell after a glyph `cells` wide, put at `cell` in a window `width`
+// wide, counting cells row after row: a wide glyph that does not fit in what
+// is left of its row moves to the next, as terminals do.
+std::size_t place(std::size_t cell, std::size_t cells, std::size_t width);
+
+// Where the last grapheme cluster of `text` starts; 0 when `text` is empty.
+std::size_t last_cluster_start(std::string_view text);
+
+}  // namespace text_cells
