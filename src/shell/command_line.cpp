@@ -14,7 +14,7 @@ namespace {
 
 // Plain ASCII: the Windows console shows other bytes by its own code page.
 #ifdef _WIN32
-constexpr char help_option[] = "  -h, --help, /?  mostra questo aiuto ed esce\n";
+constexpr char help_option[] = "  -h, --help, /?  mostra questo aiuto ed esce (anche -?)\n";
 constexpr char end_of_input_key[] =
     "  Ctrl-Z e Invio a una richiesta, su una riga vuota, chiude il gioco\n";
 constexpr char environment[] = "  NO_COLOR        se impostata e non vuota: niente colori\n";
@@ -117,13 +117,13 @@ int refuse(const std::string& argument) {
   return usage_error;
 }
 
-// Windows users ask a program for help with /?.
+// Windows users ask a program for help with /? or -?.
 std::vector<char*> with_windows_help(int argc, char* argv[]) {
   std::vector<char*> arguments(argv, argv + argc);
 #ifdef _WIN32
   static char help[] = "--help";
   for (char*& argument : arguments) {
-    if (std::string(argument) == "/?") argument = help;
+    if (std::string(argument) == "/?" || std::string(argument) == "-?") argument = help;
   }
 #endif
   arguments.push_back(nullptr);

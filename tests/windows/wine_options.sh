@@ -1,5 +1,5 @@
 #!/bin/bash
-# dadi.exe's command line under wine: --help, /? and --version answer on
+# dadi.exe's command line under wine: --help, /?, -? and --version answer on
 # standard output with status 0, anything else is refused on standard error
 # with status 2; and NO_COLOR leaves the console's colours alone (read from
 # tmux, which shows the colours wine gives the terminal).
@@ -28,12 +28,12 @@ run() {
   err=$(tr -d '\r' <"$work/err")
 }
 
-for option in --help -h '/?'; do
+for option in --help -h '/?' '-?'; do
   run "$option"
   [ "$status" -eq 0 ] || fail "$option: status $status"
   [ -z "$err" ] || fail "$option: wrote on standard error: $err"
   case $out in "Uso: dadi [OPZIONE]"*) ;; *) fail "$option: $out" ;; esac
-  for told in '/?' --version NO_COLOR 'Ctrl-Z e Invio'; do
+  for told in '/?' '-?' --version NO_COLOR 'Ctrl-Z e Invio'; do
     grep -qF -- "$told" <<<"$out" || fail "$option: help does not tell $told"
   done
 done

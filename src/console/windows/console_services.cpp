@@ -10,6 +10,7 @@
 #include "console/colour_preference.hpp"
 #include "console/console.hpp"
 #include "console/failure.hpp"
+#include "console/windows/console_streams.hpp"
 
 namespace console {
 namespace {
@@ -36,6 +37,13 @@ void paint_whole_buffer(WORD attributes) {
   DWORD done = 0;
   FillConsoleOutputAttribute(screen, attributes, cells, COORD{0, 0}, &done);
   SetConsoleTextAttribute(screen, attributes);
+}
+
+// The one place that decides: output that cannot be written ends the game
+// as a failure, whether it goes to the console, a file or a pipe.
+void flush_output() {
+  std::cout.flush();
+  if (!std::cout.good()) end_on_failure(output_lost, errno);
 }
 
 void restore_console() {
@@ -81,7 +89,12 @@ bool is_modifier(WORD key) {
 void start() {
   std::ios::sync_with_stdio(false);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  // Never destroyed, like the streams that keep pointing at them.
+  if (const HANDLE input = GetStdHandle(STD_INPUT_HANDLE); is_console(input)) {
+    std::cin.rdbuf(new ConsoleInput(input));
+  }
   if (is_console(output)) {
+    std::cout.rdbuf(new ConsoleOutput(output));
     screen = output;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     GetConsoleScreenBufferInfo(screen, &info);
@@ -97,7 +110,7 @@ void start() {
 }
 
 void clear_screen() {
-  std::cout.flush();
+  flush_output();
   if (screen == INVALID_HANDLE_VALUE) return;
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(screen, &info)) return;
@@ -109,14 +122,14 @@ void clear_screen() {
 }
 
 void set_game_colours() {
-  std::cout.flush();
+  flush_output();
   if (screen != INVALID_HANDLE_VALUE && colours_wanted()) paint_whole_buffer(game_attributes);
 }
 
 // One press is one key-down event, whatever the key: an arrow or an accented
 // letter never counts twice, and Shift or Ctrl alone is no press.
 void read_key() {
-  std::cout.flush();
+  flush_output();
   if (keyboard == INVALID_HANDLE_VALUE) return;
   if (repeats_left > 0) {
     --repeats_left;
@@ -135,12 +148,12 @@ void read_key() {
 }
 
 void wait_ms(int milliseconds) {
-  std::cout.flush();
+  flush_output();
   Sleep(static_cast<DWORD>(milliseconds));
 }
 
 void end_process(int status) {
-  std::cout.flush();
+  flush_output();
   restore_console();
   std::exit(status);
 }

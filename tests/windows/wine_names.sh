@@ -1,0 +1,100 @@
+#!/bin/bash
+# Names in any language on any code page: dadi.exe under wine in a real
+# terminal (tmux), started from the command interpreter at code pages 850
+# (an Italian console's) and 65001 (UTF-8). Italian, Greek and Cyrillic
+# names show as typed on the credit line and the throw prompt, a name of 20
+# accented letters is cut on a character, an accented letter at the menu is
+# one invalid choice; and output that is lost ends with status 1 and says so.
+set -euo pipefail
+exe=$1
+prefix=$2
+
+. "$(dirname "$0")/find_wine.sh"
+
+export WINEDEBUG=-all WINEPREFIX=$prefix
+sessions=0
+socket=""
+errors_file=$(mktemp)
+cleanup() {
+  for n in $(seq 1 "$sessions"); do tmux -L "dadi-names-$$-$n" kill-server 2>/dev/null || true; done
+  rm -f "$errors_file"
+}
+trap cleanup EXIT
+
+windows_exe=$("$wine" winepath -w "$exe")
+code_page=""
+
+screen() { tmux -L "$socket" capture-pane -p; }
+type_keys() { tmux -L "$socket" send-keys "$@"; }
+fail() { echo "FAILED at code page $code_page: $*"; echo "--- screen:"; screen; exit 1; }
+
+wait_for() {
+  local deadline=$((SECONDS + ${2:-15}))
+  until screen | grep -qF -- "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "'$1' did not show"
+    sleep 0.1
+  done
+}
+
+# The game started by the command interpreter, its code page set first, in a
+# terminal of its own (Ctrl-C ends the one before).
+start() {
+  sessions=$((sessions + 1))
+  socket="dadi-names-$$-$sessions"
+  tmux -L "$socket" new-session -d -x 100 -y 30 \
+    "'$wine' cmd /c 'chcp $code_page >nul & $windows_exe'; sleep 600"
+  wait_for "Scegli l'operazione da eseguire e premi invio..." 120
+}
+
+# Two names typed at the prompts of a two-player match.
+enter_names() {
+  type_keys g Enter
+  wait_for "Giocatore 1 inserisci il tuo nome ="
+  type_keys "$1" Enter
+  wait_for "Giocatore 2 inserisci il tuo nome ="
+  type_keys "$2" Enter
+}
+
+for code_page in 850 65001; do
+  # è, right of P on an Italian keyboard: one invalid choice, not two.
+  start
+  type_keys 'è' Enter
+  wait_for "Scelta non consentita."
+  type_keys k
+  wait_for "Scegli l'operazione da eseguire e premi invio..."
+  sleep 1
+  screen | grep -qF "Scelta non consentita." && fail "a second invalid choice"
+
+  enter_names 'Niccolò' 'àèéìòù'
+  wait_for "Credito Niccolò = 100 -- Credito àèéìòù = 100"
+  type_keys 10 Enter
+  wait_for "àèéìòù fai la tua puntata ="
+  type_keys 10 Enter
+  wait_for "Lancia il dado Niccolò"
+  type_keys k
+  wait_for "Lancia il dado àèéìòù"
+  type_keys C-c
+
+  start
+  enter_names 'Σωκράτης' 'Дмитрий'
+  wait_for "Credito Σωκράτης = 100 -- Credito Дмитрий = 100"
+  type_keys C-c
+
+  # Twenty à: 40 bytes, cut to 19 on a character, so nine of them.
+  start
+  enter_names 'àààààààààààààààààààà' Bruno
+  wait_for "Credito ààààààààà = 100 -- Credito Bruno = 100"
+  type_keys C-c
+  echo "code page $code_page: names as typed, the cut on a character, one invalid choice"
+done
+
+# Output that is lost: a failure, said on standard error.
+status=0
+"$wine" "$exe" </dev/null >/dev/full 2>"$errors_file" || status=$?
+[ "$status" -eq 1 ] || { echo "FAILED: lost output ended with status $status"; exit 1; }
+expected="dadi: impossibile scrivere sull'uscita standard: spazio esaurito sul dispositivo"
+[ "$(tr -d '\r' <"$errors_file")" = "$expected" ] || {
+  echo "FAILED: lost output said: $(cat "$errors_file")"
+  exit 1
+}
+echo "lost output: status 1 and the message"
