@@ -193,22 +193,27 @@ TEST(TwoPlayerMatch, ContinueWithOnePlaysAnotherSetWithTheSettledCredits) {
   expect_all_drawn(run);
 }
 
-class ContinueChoice : public testing::TestWithParam<std::string> {};
+class ContinueChoice : public testing::TestWithParam<InputCase> {};
 
 TEST_P(ContinueChoice, AnythingButOneEndsTheMatch) {
-  const GameRun run = play("g\nAnna\nBruno\n30\n20\n" + GetParam() + "\ne\n", sets(wins1, loses2));
+  const GameRun run =
+      play("g\nAnna\nBruno\n30\n20\n" + GetParam().input + "\ne\n", sets(wins1, loses2));
   EXPECT_TRUE(run.transcript.ends_with(continue_prompt + menu + farewell)) << run.transcript;
   EXPECT_NE(dadi::p, 1);
   expect_all_drawn(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ContinueChoice, testing::Values("2", "0", "3", "-1", "02"));
+INSTANTIATE_TEST_SUITE_P(Answers, ContinueChoice,
+                         testing::Values(InputCase{"Two", "2"}, InputCase{"Zero", "0"},
+                                         InputCase{"Three", "3"}, InputCase{"MinusOne", "-1"},
+                                         InputCase{"TwoWithALeadingZero", "02"}),
+                         case_name);
 
 // Only a number decides: anything else drops its line and asks again.
-class ContinueAnswerThatIsNoNumber : public testing::TestWithParam<std::string> {};
+class ContinueAnswerThatIsNoNumber : public testing::TestWithParam<InputCase> {};
 
 TEST_P(ContinueAnswerThatIsNoNumber, AsksAgainAndTheNextNumberDecides) {
-  const GameRun run = play("g\nAnna\nBruno\n30\n20\n" + GetParam() + "\n2\ne\n",
+  const GameRun run = play("g\nAnna\nBruno\n30\n20\n" + GetParam().input + "\n2\ne\n",
                            sets(wins1, loses2));
   EXPECT_TRUE(run.transcript.ends_with(continue_prompt + not_an_answer + continue_prompt + menu +
                                        farewell))
@@ -217,8 +222,13 @@ TEST_P(ContinueAnswerThatIsNoNumber, AsksAgainAndTheNextNumberDecides) {
   expect_all_drawn(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ContinueAnswerThatIsNoNumber,
-                         testing::Values("no", "si", "s", "abc 1", "99999999999", "-"));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ContinueAnswerThatIsNoNumber,
+    testing::Values(InputCase{"No", "no"}, InputCase{"Si", "si"}, InputCase{"S", "s"},
+                    InputCase{"WordBeforeANumber", "abc 1"},
+                    InputCase{"NumberOutsideThirtyTwoBits", "99999999999"},
+                    InputCase{"LoneSign", "-"}),
+    case_name);
 
 TEST(TwoPlayerMatch, WordLeftOnTheBetLineDoesNotAnswerTheContinuePrompt) {
   const GameRun run = play("g\nAnna\nBruno\n30\n20x\n1\n5\n5\n2\ne\n",
@@ -311,18 +321,25 @@ TEST(TwoPlayerMatch, SecondMatchAsksTheNamesAgainAndStartsFromAHundred) {
   expect_all_drawn(run);
 }
 
-class EndOfInputInTheMatch : public testing::TestWithParam<std::string> {};
+class EndOfInputInTheMatch : public testing::TestWithParam<InputCase> {};
 
 TEST_P(EndOfInputInTheMatch, EndsTheProgramAtOnce) {
-  const GameRun run = play(GetParam(), sets(wins1, loses2));
+  const GameRun run = play(GetParam().input, sets(wins1, loses2));
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_FALSE(run.transcript.ends_with(menu)) << "no menu after the input has ended";
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachRead, EndOfInputInTheMatch,
-                         testing::Values("g", "g\n", "g\nAnna", "g\nAnna\n", "g\nAnna\nBruno\n",
-                                         "g\nAnna\nBruno\n30\n", "g\nAnna\nBruno\n30\n20\n",
-                                         "g\nAnna\nBruno\n101\n", "g\nAnna\nBruno\nabc\n"));
+INSTANTIATE_TEST_SUITE_P(
+    AtEachRead, EndOfInputInTheMatch,
+    testing::Values(InputCase{"AtTheDiscard", "g"}, InputCase{"AtTheFirstName", "g\n"},
+                    InputCase{"InsideTheFirstName", "g\nAnna"},
+                    InputCase{"AtTheSecondName", "g\nAnna\n"},
+                    InputCase{"AtTheFirstBet", "g\nAnna\nBruno\n"},
+                    InputCase{"AtTheSecondBet", "g\nAnna\nBruno\n30\n"},
+                    InputCase{"AtTheContinuePrompt", "g\nAnna\nBruno\n30\n20\n"},
+                    InputCase{"AfterARefusedBet", "g\nAnna\nBruno\n101\n"},
+                    InputCase{"AfterABetThatIsNoNumber", "g\nAnna\nBruno\nabc\n"}),
+    case_name);
 
 }  // namespace

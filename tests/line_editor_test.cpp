@@ -1,4 +1,4 @@
-#include "console/posix/line_editor.hpp"
+#include "console/line_editor.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/posix/key_decoder.hpp"
+#include "console/key_decoder.hpp"
 #include "support/case_name.hpp"
 
 namespace {
@@ -17,30 +17,30 @@ using testing::Not;
 
 constexpr LineEditor::Keys keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
 
-// An xterm's controls, as its terminfo entry gives them, parameters unfilled.
-const TerminalControls xterm{.clear_to_end = "\x1b[J",
-                             .up_format = "\x1b[%p1%dA",
-                             .forward_format = "\x1b[%p1%dC"};
-// A terminal that cannot move its cursor: TERM=dumb, or none known.
-const TerminalControls dumb{};
-
-// The bytes of one burst of typing: they arrive together, and a pause comes
-// after the last of them.
-class Burst : public KeyBytes {
+// An xterm's moves, as ECMA-48 has them.
+class XtermMoves : public CursorMoves {
  public:
-  explicit Burst(std::string_view bytes) : left_(bytes) {}
-  bool empty() const { return left_.empty(); }
-  int next_soon() override {
-    if (left_.empty()) return -1;
-    const auto byte = static_cast<unsigned char>(left_.front());
-    left_.remove_prefix(1);
-    return byte;
+  bool available() const override { return true; }
+  std::string up(std::size_t rows) const override {
+    return "\x1b[" + std::to_string(rows) + "A";
   }
-  void put_back(int) override { left_ = std::string_view(left_.data() - 1, left_.size() + 1); }
-
- private:
-  std::string_view left_;
+  std::string to_column(std::size_t column) const override {
+    return column == 0 ? "\r" : "\r\x1b[" + std::to_string(column) + "C";
+  }
+  std::string erase_to_end() const override { return "\x1b[J"; }
 };
+
+// A terminal that cannot move its cursor: TERM=dumb, or none known.
+class NoMoves : public CursorMoves {
+ public:
+  bool available() const override { return false; }
+  std::string up(std::size_t) const override { return {}; }
+  std::string to_column(std::size_t) const override { return {}; }
+  std::string erase_to_end() const override { return {}; }
+};
+
+const XtermMoves xterm;
+const NoMoves dumb;
 
 struct Typed {
   LineEditor::Outcome outcome = LineEditor::Outcome::editing;
@@ -49,25 +49,33 @@ struct Typed {
   std::size_t keys = 0;  // keys taken before the line or the input ended
 };
 
+// Each burst arrives at once, and a pause longer than the key gap follows it.
 Typed type_in_bursts(std::initializer_list<std::string_view> bursts, std::size_t start = 0,
-                     std::size_t width = 80, const TerminalControls& controls = xterm) {
-  LineEditor editor(keys, start, controls);
+                     std::size_t width = 80, const CursorMoves& moves = xterm) {
+  LineEditor editor(keys, start, moves);
+  KeyDecoder decoder;
   Typed typed;
-  for (const std::string_view bytes : bursts) {
-    Burst burst(bytes);
-    while (!burst.empty() && typed.outcome == LineEditor::Outcome::editing) {
-      const auto first = static_cast<unsigned char>(burst.next_soon());
+  const auto take_ready_keys = [&] {
+    while (typed.outcome == LineEditor::Outcome::editing) {
+      const std::optional<Key> key = decoder.next();
+      if (!key) return;
       ++typed.keys;
-      typed.outcome = editor.take(decode_key(first, burst), width, typed.echo);
+      typed.outcome = editor.take(*key, width, typed.echo);
     }
+  };
+  for (const std::string_view bytes : bursts) {
+    decoder.feed(bytes);
+    take_ready_keys();
+    decoder.gap_elapsed();
+    take_ready_keys();
   }
   typed.line = editor.line();
   return typed;
 }
 
 Typed type(std::string_view keystrokes, std::size_t start = 0, std::size_t width = 80,
-           const TerminalControls& controls = xterm) {
-  return type_in_bursts({keystrokes}, start, width, controls);
+           const CursorMoves& moves = xterm) {
+  return type_in_bursts({keystrokes}, start, width, moves);
 }
 
 struct EditCase {
@@ -117,18 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OtherControlKeysReachTheLine", "\x01" "1\x13\n", "\x01" "1\x13\n"},
         EditCase{"EndOfFileInsideALineIsIgnored", "12\x04" "3\n", "123\n"}),
     case_name);
-
-TEST(KeyDecoder, PasteMarkersAreToldApartFromOtherKeys) {
-  const auto first_key = [](std::string_view bytes) {
-    Burst burst(bytes.substr(1));
-    return decode_key(static_cast<unsigned char>(bytes[0]), burst);
-  };
-  EXPECT_TRUE(is_paste_marker(first_key("\x1b[200~")));
-  EXPECT_TRUE(is_paste_marker(first_key("\x1b[201~")));
-  for (const std::string_view other : {"\x1b[15~", "\x1b[A", "\x1b", "a", "\x1b[2"}) {
-    EXPECT_FALSE(is_paste_marker(first_key(other))) << other.substr(1);
-  }
-}
 
 TEST(LineEditor, EscFollowedByAPauseIsAKeyOfItsOwn) {
   EXPECT_EQ(type_in_bursts({"\x1b", "Mario\n"}).line, "Mario\n");
@@ -229,11 +225,10 @@ TEST(LineEditor, WithoutCursorMovesErasesWithBackspacesOnTheCursorsRow) {
 
 TEST(LineEditor, ShowsTheLineAsItWasEchoed) {
   LineEditor editor(keys, 3, xterm);
+  KeyDecoder decoder;
+  decoder.feed("a\tb\x01");
   std::string echo;
-  for (const char byte : std::string_view("a\tb\x01")) {
-    Burst none("");
-    editor.take(decode_key(static_cast<unsigned char>(byte), none), 80, echo);
-  }
+  while (const std::optional<Key> key = decoder.next()) editor.take(*key, 80, echo);
   EXPECT_EQ(editor.shown(80), echo);
   EXPECT_EQ(editor.shown(80), "a    b^A");
 }

@@ -114,10 +114,8 @@ TEST(ComputerMatch, BetChecksAskAgainWithoutClearingTheScreen) {
 }
 
 TEST(ComputerMatch, ContinueWithOneCarriesTheCreditAndStartsScoresAtZero) {
-  std::vector<int> two_sets = sets(wins, loses);
-  const std::vector<int> second = sets(loses, wins);
-  two_sets.insert(two_sets.end(), second.begin(), second.end());
-  const GameRun run = play("p\nAnna\n30 1\n10\n2\ne\n", two_sets);
+  const GameRun run =
+      play("p\nAnna\n30 1\n10\n2\ne\n", concat(sets(wins, loses), sets(loses, wins)));
   const Side anna{"Anna", 130};
   EXPECT_THAT(run.transcript,
               HasSubstr(continue_prompt + "[CLS]" + computer_credit(anna) +
@@ -129,10 +127,8 @@ TEST(ComputerMatch, ContinueWithOneCarriesTheCreditAndStartsScoresAtZero) {
 }
 
 TEST(ComputerMatch, SecondMatchAsksTheNameAgainAndStartsFromAHundred) {
-  std::vector<int> two_sets = sets(wins, wins);
-  const std::vector<int> second = sets(wins, loses);
-  two_sets.insert(two_sets.end(), second.begin(), second.end());
-  const GameRun run = play("p\nAnna\n100\np\nBice\n1\n2\ne\n", two_sets);
+  const GameRun run =
+      play("p\nAnna\n100\np\nBice\n1\n2\ne\n", concat(sets(wins, wins), sets(wins, loses)));
   EXPECT_THAT(
       run.transcript,
       HasSubstr(match_over + menu + opening + "[CLS]" + computer_credit({"Bice", 100}) +
@@ -195,17 +191,22 @@ TEST(ComputerMatch, CreditThatAdmitsNoBetEndsTheMatchLikeASpentOne) {
   EXPECT_THAT(run.transcript, Not(HasSubstr(match_over))) << "a high credit plays on";
 }
 
-class EndOfInputAgainstTheComputer : public testing::TestWithParam<std::string> {};
+class EndOfInputAgainstTheComputer : public testing::TestWithParam<InputCase> {};
 
 TEST_P(EndOfInputAgainstTheComputer, EndsTheProgramAtOnce) {
-  const GameRun run = play(GetParam(), sets(wins, loses));
+  const GameRun run = play(GetParam().input, sets(wins, loses));
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_FALSE(run.transcript.ends_with(menu));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachRead, EndOfInputAgainstTheComputer,
-                         testing::Values("p", "p\n", "p\nAnna\n", "p\nAnna\n30\n",
-                                         "p\nAnna\n500\n", "p\nAnna\nx\n"));
+INSTANTIATE_TEST_SUITE_P(
+    AtEachRead, EndOfInputAgainstTheComputer,
+    testing::Values(InputCase{"AtTheDiscard", "p"}, InputCase{"AtTheName", "p\n"},
+                    InputCase{"AtTheBet", "p\nAnna\n"},
+                    InputCase{"AtTheContinuePrompt", "p\nAnna\n30\n"},
+                    InputCase{"AfterARefusedBet", "p\nAnna\n500\n"},
+                    InputCase{"AfterABetThatIsNoNumber", "p\nAnna\nx\n"}),
+    case_name);
 
 }  // namespace

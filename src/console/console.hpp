@@ -1,16 +1,21 @@
 #pragma once
 
-// The console services the game relies on; the game reaches the console only
-// through these. Each build links one backend that provides all of them: the
-// POSIX terminal (src/console/posix/) or the Windows console
-// (src/console/windows/), both with the pause and the C runtime's random
-// generator they share (pause.cpp, runtime_random.cpp); or, in the tests,
-// the scripted console that records each call. Every service that shows
-// something or waits (all but the clock's and the generator's) first makes
-// all text written so far visible.
+// The console services the game relies on. Each build links one backend that
+// provides all of them: the POSIX terminal (src/console/posix/) or the
+// Windows console (src/console/windows/), both with the pause and the C
+// runtime's random generator they share (pause.cpp, runtime_random.cpp); or,
+// in the tests, the scripted console that records each call.
+//
+// Besides these calls the game reads standard input and writes standard
+// output through std::cin and std::cout, over the stream buffers that
+// start() installs: the backend sees all the game's text that way. Every
+// service that shows something or waits (all but the clock's and the
+// generator's) first makes all text written so far visible; text that
+// cannot be written ends the game with status 1 (console/failure.hpp).
 namespace console {
 
-// Prepares the standard streams and the terminal; called once, first thing.
+// Installs the backend's buffers under std::cin and std::cout and prepares
+// the terminal; called once, before the game reads or writes anything.
 void start();
 
 // Blanks the whole window in the game's colours; the next text starts top
@@ -25,8 +30,11 @@ void set_game_colours();
 void pause();
 
 // Waits for one key press taken straight from the keyboard, without echo.
+// Returns at once when there is no keyboard (no terminal at all); ends the
+// game with status 0 when the keyboard's input has ended.
 void read_key();
 
+// Returns after `milliseconds` have passed, never earlier.
 void wait_ms(int milliseconds);
 
 // Seeds the random generator from the clock, in whole seconds.

@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace console {
 namespace {
+
+int output_error = 0;  // why the output last failed; 0 until it does
 
 // The causes a player may meet, in the game's own language; any other is
 // named as the system names it.
@@ -45,6 +48,14 @@ std::size_t failure_message(char* into, std::size_t size, const char* what, int 
     return size;
   }
   return static_cast<std::size_t>(length);
+}
+
+void note_output_error(int error) { output_error = error; }
+
+void flush_game_output() {
+  std::cout.flush();
+  // A stream buffer of the C runtime's says nothing: its errno is all there is.
+  if (!std::cout) end_on_failure(output_lost, output_error != 0 ? output_error : errno);
 }
 
 }  // namespace console

@@ -11,6 +11,15 @@ namespace console {
 // when `what` says it all. Each real backend provides it.
 [[noreturn]] void end_on_failure(const char* what, int error);
 
+// The one place that decides about lost output, for every backend: flushes
+// the game's output, and ends the game on a failure when it could not be
+// written, whatever the stream under std::cout.
+void flush_game_output();
+
+// Called by a stream buffer under std::cout whose text could not be
+// written, with errno's value then: flush_game_output() tells it.
+void note_output_error(int error);
+
 // The one line that tells it, as the programs of the system do:
 // "dadi: <what failed>: <why>\n". Plain ASCII, in Italian, for the Windows
 // console's code pages too. Fills `into` without allocating, so that running

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "console/console.hpp"
+#include "console/failure.hpp"
 
 namespace console {
 
@@ -9,7 +10,7 @@ void pause() {
   std::cout << "Premere un tasto per continuare . . . ";
   read_key();
   std::cout << '\n';
-  std::cout.flush();
+  flush_game_output();
 }
 
 }  // namespace console

@@ -2,7 +2,24 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+
+#include "console/utf8.hpp"
+
 namespace text_cells {
+namespace {
+
+constexpr std::size_t tab_width = 8;
+
+// The last byte of the escape sequence at `at`: ESC [ parameters final, or ESC and one byte.
+std::size_t end_of_escape(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size() || text[at + 1] != '[') return at + 1;
+  at += 2;
+  while (at < text.size() && !(text[at] >= 0x40 && text[at] <= 0x7e)) ++at;
+  return at;
+}
+
+}  // namespace
 
 CodePoint decode(std::string_view text, std::size_t at) {
   utf8proc_int32_t value = -1;
@@ -38,6 +55,31 @@ std::size_t last_cluster_start(std::string_view text) {
     at += next.size;
   }
   return start;
+}
+
+std::size_t column_after(std::string_view text, std::size_t width) {
+  width = std::max<std::size_t>(width, 1);
+  const std::size_t line_start = text.find_last_of("\r\n");
+  std::size_t column = 0;
+  for (std::size_t at = line_start == std::string_view::npos ? 0 : line_start + 1;
+       at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const CodePoint code_point = decode(text, at);
+    at += code_point.size;
+    if (byte == '\t') {
+      // A tab never wraps: at most to the last column.
+      column = std::min(column / tab_width * tab_width + tab_width, width - 1);
+    } else if (byte == 0x1b) {
+      at = end_of_escape(text, at - 1) + 1;
+    } else if (!utf8::is_c0_control(byte)) {
+      // A byte that is no UTF-8 shows as one replacement glyph.
+      const std::size_t cells = code_point.value < 0 ? 1 : text_cells::width(code_point.value);
+      if (cells == 0) continue;
+      if (column >= width || column + cells > width) column = 0;  // wraps first
+      column += cells;
+    }
+  }
+  return std::min(column, width);
 }
 
 }  // namespace text_cells

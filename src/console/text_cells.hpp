@@ -30,4 +30,10 @@ std::size_t place(std::size_t cell, std::size_t cells, std::size_t width);
 // Where the last grapheme cluster of `text` starts; 0 when `text` is empty.
 std::size_t last_cluster_start(std::string_view text);
 
+// The column where `text`, written to a terminal with automatic margins in a
+// window `width` wide, leaves the cursor: 0 to `width` (at `width`, the last
+// row is full and the next glyph wraps). Counts from its last line break;
+// tabs go to the next stop, escape sequences and other controls take no cell.
+std::size_t column_after(std::string_view text, std::size_t width);
+
 }  // namespace text_cells

@@ -2,7 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/standard_input.hpp"
-#include "console/upper_case.hpp"
+#include "shell/maiuscola.hpp"
 #include "shell/schermate.hpp"
 #include "shell/stato.hpp"
 
@@ -18,7 +18,7 @@ void menu() {
   std::cout << "\n\n\t - E - Esci";
   std::cout << "\n\n\n\tScegli l'operazione da eseguire e premi invio...";
   scelta = standard_input::read_char();
-  scelta = console::to_upper(scelta);
+  scelta = maiuscola(scelta);
 }
 
 }  // namespace dadi

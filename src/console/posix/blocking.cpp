@@ -4,28 +4,33 @@
 
 #include "console/posix/monotonic_clock.hpp"
 #include "console/posix/poll_until.hpp"
-#include "console/posix/screen_output.hpp"
-#include "console/posix/terminal.hpp"
+#include "console/posix/signals.hpp"
 
 namespace blocking {
 namespace {
+
+void (*resume_hook)() = nullptr;
 
 // Waits for `fd` (none when negative) until `deadline` (none when null).
 // True when `fd` became readable.
 bool wait(int fd, const timespec* deadline) {
   for (;;) {
     if (deadline != nullptr && monotonic_clock::reached(*deadline)) return false;
-    pollfd watched[2] = {{terminal::resume_fd(), POLLIN, 0}, {fd, POLLIN, 0}};
+    pollfd watched[2] = {{signals::resume_fd(), POLLIN, 0}, {fd, POLLIN, 0}};
     if (poll_until(watched, 2, deadline) < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (watched[0].revents != 0 && terminal::take_resumed()) screen_output::repaint();
+    if (watched[0].revents != 0 && signals::take_resumed() && resume_hook != nullptr) {
+      resume_hook();
+    }
     if (watched[1].revents != 0) return true;
   }
 }
 
 }  // namespace
+
+void on_resume(void (*hook)()) { resume_hook = hook; }
 
 bool until_readable(int fd) { return wait(fd, nullptr); }
 

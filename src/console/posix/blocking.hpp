@@ -3,9 +3,13 @@
 #include <time.h>
 
 // The one place where the game blocks. Each wait also watches for the game
-// coming back from a stop, and then paints its screen again before it goes
-// on waiting, so the player never faces a blank screen after fg.
+// coming back from a stop, and then calls the hook set for it (the screen is
+// painted again) before it goes on waiting, so the player never faces a
+// blank screen after fg.
 namespace blocking {
+
+// What to do when the game has come back from a stop; set once, at start.
+void on_resume(void (*hook)());
 
 // Waits until `fd` can be read. False when it never can (an error).
 bool until_readable(int fd);

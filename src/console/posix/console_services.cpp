@@ -9,7 +9,7 @@
 #include "console/posix/keyboard.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
-#include "console/posix/terminal_input.hpp"
+#include "console/posix/input_buffer.hpp"
 #include "console/posix/write_all.hpp"
 
 namespace console {
@@ -30,7 +30,8 @@ void start() {
   std::ios::sync_with_stdio(false);
   screen_output::install();
   // Never destroyed, like std::cin, which keeps pointing at it until the end.
-  std::cin.rdbuf(new TerminalInput);
+  std::cin.rdbuf(new InputBuffer);
+  blocking::on_resume(screen_output::repaint);
   terminal::start();
 }
 
@@ -43,29 +44,29 @@ void clear_screen() {
       std::cout << clear;
     }
   }
-  std::cout.flush();
+  flush_game_output();
   screen_output::start_new_screen();
 }
 
 void set_game_colours() {
   terminal::note_game_colours();
   std::cout << terminal::output_controls().game_colours;
-  std::cout.flush();
+  flush_game_output();
 }
 
 void read_key() {
-  std::cout.flush();
+  flush_game_output();
   if (!terminal::has_keyboard()) return;
   if (!keyboard::read_key_press()) end_process(0);
 }
 
 void wait_ms(int milliseconds) {
-  std::cout.flush();
+  flush_game_output();
   blocking::until(blocking::deadline_after(milliseconds));
 }
 
 void end_process(int status) {
-  std::cout.flush();
+  flush_game_output();
   terminal::restore();
   std::exit(status);
 }

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "console/failure.hpp"
+#include "console/key_decoder.hpp"
+#include "console/line_editor.hpp"
 #include "console/posix/blocking.hpp"
-#include "console/posix/key_decoder.hpp"
-#include "console/posix/line_editor.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
@@ -18,55 +21,48 @@
 namespace keyboard {
 namespace {
 
-// The bytes of one key arrive together; a longer gap means a new key press.
-constexpr int sequence_gap_ms = 30;
+KeyDecoder decoder;  // what was read from the terminal and not used yet
 
-std::string queued;  // read from the terminal, not used yet
-
-// False at the end of input; a keyboard that cannot be read is a failure.
-bool fill_queue() {
+// Reads what the terminal has. False at the end of input; a keyboard that
+// cannot be read is a failure.
+bool read_more() {
   char chunk[256];
   for (;;) {
-    if (!blocking::until_readable(terminal::keyboard_fd())) {
-      console::end_on_failure(console::keyboard_unreadable, errno);
-    }
     const ssize_t got = ::read(terminal::keyboard_fd(), chunk, sizeof chunk);
     if (got > 0) {
-      queued.append(chunk, static_cast<std::size_t>(got));
+      decoder.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
       return true;
     }
     if (got == 0) return false;
     if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
       console::end_on_failure(console::keyboard_unreadable, errno);
     }
+    if (!blocking::until_readable(terminal::keyboard_fd())) {
+      console::end_on_failure(console::keyboard_unreadable, errno);
+    }
   }
 }
 
-int take_byte() {
-  const auto byte = static_cast<unsigned char>(queued.front());
-  queued.erase(0, 1);
-  return byte;
-}
-
-class QueuedKeyBytes : public KeyBytes {
- public:
-  int next_soon() override {
-    const bool arrived = !queued.empty() ||
-                         (blocking::readable_within(terminal::keyboard_fd(), sequence_gap_ms) &&
-                          fill_queue());
-    return arrived ? take_byte() : -1;
-  }
-  void put_back(int byte) override { queued.insert(queued.begin(), static_cast<char>(byte)); }
-};
-
-// False at the end of input.
+// The next key press, waiting as long as it takes. A key cut short waits
+// for its rest at most the decoder's gap. False at the end of input.
 bool next_key(Key& key) {
-  do {
-    if (queued.empty() && !fill_queue()) return false;
-    QueuedKeyBytes rest;
-    key = decode_key(static_cast<unsigned char>(take_byte()), rest);
-  } while (is_paste_marker(key));
-  return true;
+  for (;;) {
+    if (std::optional<Key> ready = decoder.next()) {
+      key = std::move(*ready);
+      return true;
+    }
+    const bool cut_short = decoder.incomplete();
+    const bool readable =
+        cut_short ? blocking::readable_within(terminal::keyboard_fd(), KeyDecoder::gap_ms)
+                  : blocking::until_readable(terminal::keyboard_fd());
+    if (!readable && cut_short) {
+      decoder.gap_elapsed();
+    } else if (!readable) {
+      console::end_on_failure(console::keyboard_unreadable, errno);
+    } else if (!read_more()) {
+      return false;
+    }
+  }
 }
 
 void echo(const std::string& text) { write_all(terminal::keyboard_fd(), text.data(), text.size()); }

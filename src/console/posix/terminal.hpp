@@ -8,11 +8,12 @@
 #include "console/posix/terminal_controls.hpp"
 
 // The one place that changes the terminal. The game runs with the keyboard in
-// its own mode (no echo, one key at a time, no XON/XOFF, signals still on:
-// lines are echoed and edited by the game itself), on a screen of its own.
-// Every way out puts back the settings and the screen it found: the end of
-// the program, every signal that ends it, and every stop. A game in the
-// background never touches the terminal: it is the shell's then.
+// its own mode (no echo, one key at a time, no XON/XOFF, signals still on,
+// output processing on: lines are echoed and edited by the game itself), on a
+// screen of its own. Every way out puts back the settings and the screen it
+// found: the end of the program, every signal that ends it and every stop
+// (through signals.cpp's handlers). A game in the background never touches
+// the terminal: it is the shell's then.
 namespace terminal {
 
 // Opens the keyboard, saves its settings, installs the signal handlers that
@@ -57,11 +58,5 @@ struct WindowSize {
 // The window's size now (24 by 80 when the terminal does not say).
 WindowSize window_size();
 
-// Readable when the game has come back from a stop: its mode is back and the
-// screen is blank in the game's colours, waiting to be painted again.
-int resume_fd();
-
-// True when the game came back from a stop since the last call.
-bool take_resumed();
 
 }  // namespace terminal

@@ -91,12 +91,15 @@ std::string game_colours() {
 
 }  // namespace
 
-std::string TerminalControls::rows_up(std::size_t rows) const {
+std::string TerminalControls::up(std::size_t rows) const {
   return with_parameter(up_format.c_str(), rows);
 }
 
-std::string TerminalControls::columns_forward(std::size_t cells) const {
-  return with_parameter(forward_format.c_str(), cells);
+// A carriage return, then forward: cuf counts from where the cursor is.
+std::string TerminalControls::to_column(std::size_t column) const {
+  std::string moves = "\r";
+  if (column > 0) moves += with_parameter(forward_format.c_str(), column);
+  return moves;
 }
 
 TerminalControls learn_terminal_controls(int fd, bool colours) {

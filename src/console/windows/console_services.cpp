@@ -39,13 +39,6 @@ void paint_whole_buffer(WORD attributes) {
   SetConsoleTextAttribute(screen, attributes);
 }
 
-// The one place that decides: output that cannot be written ends the game
-// as a failure, whether it goes to the console, a file or a pipe.
-void flush_output() {
-  std::cout.flush();
-  if (!std::cout.good()) end_on_failure(output_lost, errno);
-}
-
 void restore_console() {
   if (InterlockedExchange(&restored, 1) != 0) return;
   std::cout.flush();
@@ -110,7 +103,7 @@ void start() {
 }
 
 void clear_screen() {
-  flush_output();
+  flush_game_output();
   if (screen == INVALID_HANDLE_VALUE) return;
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(screen, &info)) return;
@@ -122,14 +115,14 @@ void clear_screen() {
 }
 
 void set_game_colours() {
-  flush_output();
+  flush_game_output();
   if (screen != INVALID_HANDLE_VALUE && colours_wanted()) paint_whole_buffer(game_attributes);
 }
 
 // One press is one key-down event, whatever the key: an arrow or an accented
 // letter never counts twice, and Shift or Ctrl alone is no press.
 void read_key() {
-  flush_output();
+  flush_game_output();
   if (keyboard == INVALID_HANDLE_VALUE) return;
   if (repeats_left > 0) {
     --repeats_left;
@@ -148,12 +141,12 @@ void read_key() {
 }
 
 void wait_ms(int milliseconds) {
-  flush_output();
+  flush_game_output();
   Sleep(static_cast<DWORD>(milliseconds));
 }
 
 void end_process(int status) {
-  flush_output();
+  flush_game_output();
   restore_console();
   std::exit(status);
 }

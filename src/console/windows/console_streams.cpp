@@ -42,7 +42,7 @@ int ConsoleOutput::sync() {
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(units.size() - done, 8192));
     DWORD written = 0;
     if (!WriteConsoleW(console_, units.data() + done, chunk, &written, nullptr) || written == 0) {
-      errno = errno_from_last_error();
+      console::note_output_error(errno_from_last_error());
       return -1;
     }
     done += written;

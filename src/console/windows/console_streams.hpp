@@ -26,7 +26,7 @@ class ConsoleOutput : public std::streambuf {
 
  protected:
   int_type overflow(int_type next) override;
-  // -1, with errno set, when the console refuses the text.
+  // -1, the error noted for flush_game_output(), when the console refuses the text.
   int sync() override;
 
  private:

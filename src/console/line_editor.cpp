@@ -1,4 +1,4 @@
-#include "console/posix/line_editor.hpp"
+#include "console/line_editor.hpp"
 
 #include <algorithm>
 
@@ -101,17 +101,16 @@ void LineEditor::erase(Edit edit, std::size_t width, std::string& echo) {
   const std::size_t new_end = render(line_, start_, width, nullptr);
   end_ = new_end;
   if (new_end == old_end) return;
-  if (!controls_.moves_cursor()) {
+  if (!moves_.available()) {
     const std::size_t row_start = cursor_row(old_end, width) * width;
     for (std::size_t cell = old_end; cell > std::max(new_end, row_start); --cell) echo += "\b \b";
     return;
   }
   // Back to the first cell that no longer belongs to the line, then clear on.
   const std::size_t rows = cursor_row(old_end, width) - new_end / width;
-  if (rows > 0) echo += controls_.rows_up(rows);
-  echo += '\r';
-  if (new_end % width > 0) echo += controls_.columns_forward(new_end % width);
-  echo += controls_.clear_to_end;
+  if (rows > 0) echo += moves_.up(rows);
+  echo += moves_.to_column(new_end % width);
+  echo += moves_.erase_to_end();
 }
 
 std::size_t LineEditor::end(std::size_t width) {

@@ -1,4 +1,4 @@
-#include "console/posix/terminal_input.hpp"
+#include "console/posix/input_buffer.hpp"
 
 #include <unistd.h>
 
@@ -29,9 +29,9 @@ std::size_t read_standard_input(char* into, std::size_t size) {
 
 }  // namespace
 
-TerminalInput::int_type TerminalInput::underflow() {
+InputBuffer::int_type InputBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  std::cout.flush();
+  console::flush_game_output();
   const std::size_t got = terminal::lines_come_from_keyboard()
                               ? keyboard::read_line(buffer_, sizeof buffer_)
                               : read_standard_input(buffer_, sizeof buffer_);

@@ -3,15 +3,30 @@
 #include <cstddef>
 #include <string>
 
-#include "console/posix/key_decoder.hpp"
-#include "console/posix/terminal_controls.hpp"
+#include "console/key_decoder.hpp"
+
+// The few cursor moves the line editor needs, as one terminal's bytes: each
+// backend has its own (terminfo on POSIX).
+class CursorMoves {
+ public:
+  virtual ~CursorMoves() = default;
+  // Whether the terminal can make these moves at all.
+  virtual bool available() const = 0;
+  virtual std::string up(std::size_t rows) const = 0;
+  // To column `column` (0 is the first) of the cursor's row.
+  virtual std::string to_column(std::size_t column) const = 0;
+  // Clears from the cursor to the end of the screen.
+  virtual std::string erase_to_end() const = 0;
+};
 
 // Edits one line typed on a terminal whose own echo and line editing are off,
 // the way the terminal's line mode would: characters are echoed, other control
 // keys too (as ^A), Backspace erases the last character, the kill key the whole
 // line, the word-erase key the last word; Enter ends the line; the end-of-file
 // key on an empty line ends the input. Esc, arrows and function keys are
-// ignored.
+// ignored. It knows no terminal itself: it takes keys, the editing keys and
+// the window's width, and gives back the bytes to echo, its cursor moves made
+// by the backend's CursorMoves.
 //
 // The echo moves the cursor relative to where the line starts, counting the
 // rows a long line wraps onto, so scrolling never leaves it pointing at a
@@ -33,8 +48,8 @@ class LineEditor {
 
   // `start_column`: where the line starts, 0 to the window's width (at the
   // width, a full row ends just before it and the line starts on the next).
-  LineEditor(Keys keys, std::size_t start_column, const TerminalControls& controls)
-      : keys_(keys), controls_(controls), start_(start_column), end_(start_column) {}
+  LineEditor(Keys keys, std::size_t start_column, const CursorMoves& moves)
+      : keys_(keys), moves_(moves), start_(start_column), end_(start_column) {}
 
   // Takes one key; appends to `echo` what a window `width` columns wide needs
   // to show it.
@@ -60,7 +75,7 @@ class LineEditor {
                      std::string* out) const;
 
   Keys keys_;
-  const TerminalControls& controls_;
+  const CursorMoves& moves_;
   std::size_t start_;
   std::string line_;
   std::size_t end_ = 0;

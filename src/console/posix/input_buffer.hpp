@@ -1,0 +1,14 @@
+#pragma once
+
+#include <streambuf>
+
+// The buffer under std::cin, the reading half of what ScreenBuffer is to
+// std::cout: standard input from a file or a pipe as it comes, from the
+// keyboard's own terminal one edited line at a time.
+class InputBuffer : public std::streambuf {
+ protected:
+  int_type underflow() override;
+
+ private:
+  char buffer_[4096];
+};
