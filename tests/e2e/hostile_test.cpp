@@ -25,14 +25,6 @@ using namespace std::chrono_literals;
 
 using namespace screen_texts;
 
-std::size_t count(const std::string& text, std::string_view part) {
-  std::size_t found = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++found;
-  }
-  return found;
-}
-
 // The state letter of a process, from /proc (R, S, T, Z...).
 std::string process_state(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");

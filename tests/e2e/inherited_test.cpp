@@ -27,14 +27,6 @@ using namespace std::chrono_literals;
 
 using namespace screen_texts;
 
-std::size_t count(const std::string& text, std::string_view part) {
-  std::size_t found = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++found;
-  }
-  return found;
-}
-
 // From the menu on the screen: E, a key, and a clean end.
 void leave_from_the_menu(PtySession& game) {
   game.type("e\n");
@@ -185,7 +177,8 @@ TEST(Memory, HugeWindowInLittleMemoryPlays) {
 
 // Before main, the program is the system's: too little memory to load it at
 // all, or for the C library's own start.
-bool failed_before_the_game_began(const std::optional<int>& status, const std::string& output) {
+[[maybe_unused]] bool failed_before_the_game_began(const std::optional<int>& status,
+                                                   const std::string& output) {
   return (killed_by(status, SIGSEGV) && output.empty()) ||
          output == "Fatal glibc error: Cannot allocate TLS block\r\n";
 }

@@ -25,4 +25,13 @@ inline const std::string game_colours = terminal_entry(test_terminal, "setab", 7
 inline const std::string leave_screen = terminal_entry(test_terminal, "op").value() +
                                         terminal_entry(test_terminal, "rmcup").value();
 
+// How many times `part` shows in `text`.
+inline std::size_t count(const std::string& text, std::string_view part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
 }  // namespace screen_texts
