@@ -183,13 +183,14 @@ void PtySession::type(std::string_view keys) {
   ::fcntl(master_, F_SETFL, flags);
 }
 
-void PtySession::read_available(std::chrono::milliseconds timeout) {
-  if (output_fd_ < 0) return;
+bool PtySession::read_available(std::chrono::milliseconds timeout) {
+  if (output_fd_ < 0) return false;
   pollfd ready{output_fd_, POLLIN, 0};
-  if (::poll(&ready, 1, static_cast<int>(timeout.count())) <= 0) return;
+  if (::poll(&ready, 1, static_cast<int>(timeout.count())) <= 0) return false;
   char buffer[4096];
   const ssize_t got = ::read(output_fd_, buffer, sizeof buffer);
   if (got > 0) output_.append(buffer, static_cast<std::size_t>(got));
+  return got > 0;
 }
 
 bool PtySession::wait_for(std::string_view text, std::chrono::milliseconds timeout) {
@@ -225,8 +226,11 @@ bool PtySession::shows_within(std::string_view text, std::chrono::milliseconds p
   return shown;
 }
 
+// All that is there now: a game that wrote much before it ended leaves more
+// than one read's worth behind.
 const std::string& PtySession::output() {
-  read_available(std::chrono::milliseconds(0));
+  while (read_available(std::chrono::milliseconds(0))) {
+  }
   return output_;
 }
 

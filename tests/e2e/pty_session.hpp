@@ -108,7 +108,8 @@ class PtySession {
   const rusage& usage() const { return usage_; }
 
  private:
-  void read_available(std::chrono::milliseconds timeout);
+  // Reads once what arrives within `timeout`; true when something did.
+  bool read_available(std::chrono::milliseconds timeout);
 
   int master_ = -1;
   int slave_ = -1;
