@@ -5,7 +5,15 @@ WINE := $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 w
 
 FUZZ_TIME ?= 600
 
-.PHONY: all build play test test-native test-portable test-sanitize test-windows test-package windows \
+# The packages' only time: the last commit's, so that two builds of one
+# commit give the same bytes (the reproducible-builds convention).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
+.PHONY: all build play test test-native test-portable test-sanitize test-windows test-package \
+	test-reproducible windows \
 	deb package fuzz bench screenshots clean
 
 all: build
@@ -17,7 +25,7 @@ build:
 play: build
 	./build/dadi
 
-test: test-native test-portable test-sanitize test-windows test-package
+test: test-native test-portable test-sanitize test-windows test-package test-reproducible
 
 test-native: build
 	ctest --preset release -j $(JOBS)
@@ -46,20 +54,28 @@ else
 	@echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"
 endif
 
+# CPack writes its archives' own members with the umask's permissions, and a
+# zip's times in local time: the packages are made under one umask and in
+# UTC, whatever the builder's.
 deb: build
-	cd build && cpack
+	cd build && umask 022 && TZ=UTC cpack
 
 # The Debian package, and the Windows zip when the cross compiler is there.
 package: deb
 ifneq ($(MINGW),)
 	$(MAKE) --no-print-directory windows
-	cd build-windows && cpack
+	cd build-windows && umask 022 && TZ=UTC cpack
 else
 	@echo "Windows zip skipped: install g++-mingw-w64-x86-64 to make it"
 endif
 
 test-package: deb
 	tests/install/package_test.sh build/packages/dadi_*_amd64.deb
+
+# The packages built again in another folder, later, with another umask,
+# time zone and locale: the same bytes.
+test-reproducible: package
+	tests/install/reproducible_test.sh .
 
 # Start-up, key latency, wait precision, CPU, memory and child processes.
 bench: build

@@ -1,4 +1,12 @@
 # Where the game installs, and the packages made from it (make package).
+#
+# The packages are reproducible: built twice from one commit, anywhere, they
+# are the same bytes. The only time in them is SOURCE_DATE_EPOCH (the last
+# commit's, set by the Makefile; CPack clamps every time to it, and the
+# MinGW linker stamps dadi.exe's header with it); folders get
+# their permissions from package_folders.cmake, not from the builder's umask;
+# no build path reaches the binaries.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_folders.cmake)
 if(WIN32)
   install(TARGETS dadi RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/LEGGIMI.txt DESTINATION .)
@@ -37,6 +45,12 @@ else()
   # The tags the static link earns, each with its reason.
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME dadi)
+
+  # What software centres list: the game's AppStream component.
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/appstream/invalid.dadi.dadi.metainfo.xml.in
+                 ${PROJECT_BINARY_DIR}/invalid.dadi.dadi.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/invalid.dadi.dadi.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
   # The launcher among the desktop's games, with the die as its icon.
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/desktop/dadi.desktop

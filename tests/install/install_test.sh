@@ -13,7 +13,7 @@ manual="$prefix/share/man/man6/dadi.6.gz"
 [ -x "$game" ] || { echo "not installed: games/dadi"; exit 1; }
 for file in share/man/man6/dadi.6.gz share/applications/dadi.desktop share/doc/dadi/copyright \
   share/doc/dadi/changelog.gz share/icons/hicolor/scalable/apps/dadi.svg \
-  share/icons/hicolor/48x48/apps/dadi.png; do
+  share/icons/hicolor/48x48/apps/dadi.png share/metainfo/invalid.dadi.dadi.metainfo.xml; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks the Debian package with Debian's own checker (lintian: no error, no
-# warning) and its launcher with desktop-file-validate, then its metadata
+# warning), its launcher with desktop-file-validate and its AppStream listing
+# with appstreamcli (pedantic), then its metadata
 # and files; as root with apt, installs it, plays the installed game through
 # "E" and removes it again.
 #   usage: package_test.sh PACKAGE.deb
@@ -8,7 +9,7 @@ set -eu
 deb=$1
 fail() { echo "FAILED: $*"; exit 1; }
 
-for tool in lintian desktop-file-validate; do
+for tool in lintian desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
 done
 # lintian warns when run as root, on standard error: only its findings count.
@@ -19,10 +20,17 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 desktop-file-validate "$unpacked/usr/share/applications/dadi.desktop" || fail "desktop-file-validate"
+metainfo="$unpacked/usr/share/metainfo/invalid.dadi.dadi.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null ||
+  fail "appstreamcli: $(appstreamcli validate --pedantic --no-net "$metainfo")"
+grep -q '<launchable type="desktop-id">dadi.desktop</launchable>' "$metainfo" ||
+  fail "the listing does not name the launcher"
+grep -q '<content_attribute id="money-gambling">mild</content_attribute>' "$metainfo" ||
+  fail "the listing does not say the game bets credit"
 file "$unpacked/usr/games/dadi" | grep -q ', stripped' || fail "the game is not stripped"
 file "$unpacked/usr/share/icons/hicolor/48x48/apps/dadi.png" | grep -q 'PNG image data, 48 x 48' ||
   fail "no 48x48 icon"
-echo "launcher valid, game stripped, icons in place"
+echo "launcher and AppStream listing valid, game stripped, icons in place"
 
 info=$(dpkg-deb --info "$deb")
 for field in "Package: dadi" "Section: games" "Architecture: amd64" "Priority: optional"; do
@@ -39,7 +47,8 @@ expected="./usr/games/dadi
 ./usr/share/icons/hicolor/48x48/apps/dadi.png
 ./usr/share/icons/hicolor/scalable/apps/dadi.svg
 ./usr/share/lintian/overrides/dadi
-./usr/share/man/man6/dadi.6.gz"
+./usr/share/man/man6/dadi.6.gz
+./usr/share/metainfo/invalid.dadi.dadi.metainfo.xml"
 [ "$(echo "$contents" | grep -v '/$' | sort)" = "$expected" ] || fail "files: $contents"
 echo "metadata and files as expected"
 
