@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <limits>
+#include <string_view>
 
 #include "console/console.hpp"
 #include "console/utf8.hpp"
@@ -29,15 +30,6 @@ void drop_cut_character(char* text, std::size_t& length) {
   if (needed > 1 && length - (start - 1) < needed) length = start - 1;
 }
 
-// Whether `text` starts with one whole UTF-8 character of `size` bytes.
-bool is_whole_character(const char* text, std::size_t left, std::size_t size) {
-  if (size < 2 || size > left) return false;
-  for (std::size_t k = 1; k < size; ++k) {
-    if (!utf8::is_continuation(text[k])) return false;
-  }
-  return true;
-}
-
 bool is_control(unsigned char byte) {
   return (utf8::is_c0_control(byte) && byte != '\t') || (byte >= 0x80 && byte <= 0x9f);
 }
@@ -48,12 +40,11 @@ void neutralise_controls(char* text, std::size_t& length) {
   std::size_t kept = 0;
   for (std::size_t at = 0; at < length;) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    const std::size_t size = utf8::length(byte);
-    const bool whole = is_whole_character(text + at, length - at, size);
-    if (whole && utf8::is_c1_control(byte, static_cast<unsigned char>(text[at + 1]))) {
+    const std::size_t size = utf8::multibyte_size(std::string_view(text + at, length - at));
+    if (size > 0 && utf8::is_c1_control(byte, static_cast<unsigned char>(text[at + 1]))) {
       text[kept++] = '?';
       at += 2;
-    } else if (whole) {
+    } else if (size > 0) {
       for (std::size_t k = 0; k < size; ++k) text[kept++] = text[at++];
     } else {
       text[kept++] = is_control(byte) ? '?' : text[at];

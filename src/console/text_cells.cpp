@@ -59,8 +59,12 @@ std::size_t last_cluster_start(std::string_view text) {
 
 std::size_t column_after(std::string_view text, std::size_t width) {
   width = std::max<std::size_t>(width, 1);
+  // The cells since the line's start, row after row, as the line editor counts them.
+  const auto column_of = [width](std::size_t cell) {
+    return cell == 0 ? 0 : (cell - 1) % width + 1;
+  };
   const std::size_t line_start = text.find_last_of("\r\n");
-  std::size_t column = 0;
+  std::size_t cell = 0;
   for (std::size_t at = line_start == std::string_view::npos ? 0 : line_start + 1;
        at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
@@ -68,18 +72,17 @@ std::size_t column_after(std::string_view text, std::size_t width) {
     at += code_point.size;
     if (byte == '\t') {
       // A tab never wraps: at most to the last column.
-      column = std::min(column / tab_width * tab_width + tab_width, width - 1);
+      const std::size_t column = column_of(cell);
+      cell = cell - column + std::min(column / tab_width * tab_width + tab_width, width - 1);
     } else if (byte == 0x1b) {
       at = end_of_escape(text, at - 1) + 1;
     } else if (!utf8::is_c0_control(byte)) {
       // A byte that is no UTF-8 shows as one replacement glyph.
       const std::size_t cells = code_point.value < 0 ? 1 : text_cells::width(code_point.value);
-      if (cells == 0) continue;
-      if (column >= width || column + cells > width) column = 0;  // wraps first
-      column += cells;
+      cell = place(cell, cells, width);
     }
   }
-  return std::min(column, width);
+  return column_of(cell);
 }
 
 }  // namespace text_cells

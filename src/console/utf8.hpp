@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 // The few facts about UTF-8 and control characters that the reads, the
 // keyboard and the screen need.
@@ -19,6 +20,18 @@ constexpr std::size_t length(unsigned char lead) {
   if (lead >= 0xe0 && lead <= 0xef) return 3;
   if (lead >= 0xf0 && lead <= 0xf4) return 4;
   return 0;
+}
+
+// The bytes of the whole character of several bytes that `text` starts
+// with: a lead byte and all its continuations. 0 when it starts with none
+// (an ASCII character, a stray byte, a character cut short).
+constexpr std::size_t multibyte_size(std::string_view text) {
+  const std::size_t size = text.empty() ? 0 : length(static_cast<unsigned char>(text[0]));
+  if (size < 2 || size > text.size()) return 0;
+  for (std::size_t k = 1; k < size; ++k) {
+    if (!is_continuation(text[k])) return 0;
+  }
+  return size;
 }
 
 // Whether `byte` is a C0 control or DEL: never a character that shows.

@@ -57,12 +57,8 @@ void show_version() { std::printf("dadi %s\n", DADI_VERSION); }
 // Whether `text` starts with a whole UTF-8 character of several bytes that is
 // no C1 control: a letter to show as it is.
 bool starts_with_letter(std::string_view text) {
-  const std::size_t size = utf8::length(static_cast<unsigned char>(text[0]));
-  if (size < 2 || size > text.size()) return false;
-  for (std::size_t k = 1; k < size; ++k) {
-    if (!utf8::is_continuation(text[k])) return false;
-  }
-  return !utf8::is_c1_control(static_cast<unsigned char>(text[0]),
+  return utf8::multibyte_size(text) > 0 &&
+         !utf8::is_c1_control(static_cast<unsigned char>(text[0]),
                               static_cast<unsigned char>(text[1]));
 }
 
@@ -97,7 +93,7 @@ std::string quoted(std::string_view argument) {
     } else if (byte >= 0x20 && byte < 0x7f) {
       out += static_cast<char>(byte);
     } else if (starts_with_letter(argument)) {
-      taken = utf8::length(byte);
+      taken = utf8::multibyte_size(argument);
       out.append(argument.substr(0, taken));
     } else {
       char octal[5];

@@ -23,24 +23,20 @@ namespace {
 
 KeyDecoder decoder;  // what was read from the terminal and not used yet
 
-// Reads what the terminal has. False at the end of input; a keyboard that
-// cannot be read is a failure.
+// Reads what the terminal has: false at the end of input. A read that finds
+// nothing after all (interrupted, or the descriptor non-blocking) feeds
+// nothing; one that fails ends the game.
 bool read_more() {
   char chunk[256];
-  for (;;) {
-    const ssize_t got = ::read(terminal::keyboard_fd(), chunk, sizeof chunk);
-    if (got > 0) {
-      decoder.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
-      return true;
-    }
-    if (got == 0) return false;
-    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-      console::end_on_failure(console::keyboard_unreadable, errno);
-    }
-    if (!blocking::until_readable(terminal::keyboard_fd())) {
-      console::end_on_failure(console::keyboard_unreadable, errno);
-    }
+  const ssize_t got = ::read(terminal::keyboard_fd(), chunk, sizeof chunk);
+  if (got > 0) {
+    decoder.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
+  } else if (got == 0) {
+    return false;
+  } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+    console::end_on_failure(console::keyboard_unreadable, errno);
   }
+  return true;
 }
 
 // The next key press, waiting as long as it takes. A key cut short waits
