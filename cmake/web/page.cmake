@@ -1,0 +1,28 @@
+# The web page: the game's module and the few static files around it,
+# gathered in one folder any static web host can serve as it is.
+set(DADI_PAGE_DIR ${PROJECT_SOURCE_DIR}/build-web CACHE PATH "Where the page is put together")
+set(dadi_page_source ${PROJECT_SOURCE_DIR}/src/console/web/page)
+set(dadi_node_modules ${PROJECT_SOURCE_DIR}/node_modules)
+set(dadi_page_files
+  ${dadi_page_source}/index.html
+  ${dadi_page_source}/dadi-page.js
+  ${dadi_page_source}/dadi-page.css
+  ${PROJECT_SOURCE_DIR}/packaging/icons/dadi.svg
+  ${dadi_node_modules}/@xterm/xterm/lib/xterm.mjs
+  ${dadi_node_modules}/@xterm/xterm/css/xterm.css
+  ${dadi_node_modules}/@xterm/addon-fit/lib/addon-fit.mjs)
+foreach(file IN LISTS dadi_page_files)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: run npm ci in ${PROJECT_SOURCE_DIR}")
+  endif()
+endforeach()
+
+# The folder holds these files and nothing else: it is made afresh.
+add_custom_command(OUTPUT ${DADI_PAGE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${DADI_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DADI_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${dadi_page_files}
+          $<TARGET_FILE:dadi> $<TARGET_FILE_DIR:dadi>/dadi.wasm ${DADI_PAGE_DIR}
+  DEPENDS dadi ${dadi_page_files}
+  COMMENT "Putting the page together in ${DADI_PAGE_DIR}")
+add_custom_target(web_page ALL DEPENDS ${DADI_PAGE_DIR}/index.html)

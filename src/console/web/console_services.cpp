@@ -1,0 +1,96 @@
+// The console services in a web page: the game's text goes to the page's
+// terminal emulator, keys come from it. Every wait yields to the browser
+// (the module is built with Asyncify), so the game's code blocks as it does
+// in a terminal while the page stays alive.
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <streambuf>
+
+#include "console/colour_preference.hpp"
+#include "console/console.hpp"
+#include "console/failure.hpp"
+#include "console/web/page_bridge.hpp"
+#include "console/web/page_keyboard.hpp"
+#include "console/web/page_screen.hpp"
+
+namespace console {
+namespace {
+
+// xterm's sequences, which the emulator speaks: home and erase the display,
+// bright white background (colour 15) and bright blue text (colour 12).
+constexpr char clear_sequence[] = "\x1b[H\x1b[2J";
+constexpr char game_colours[] = "\x1b[107m\x1b[94m";
+
+// std::cin's buffer: each line typed in the page, edited with echo.
+class PageInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    flush_game_output();
+    const std::size_t got = page_keyboard::read_line(buffer_, sizeof buffer_);
+    if (got == 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + got);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  char buffer_[4096];
+};
+
+}  // namespace
+
+void start() {
+  std::ios::sync_with_stdio(false);
+  page_screen::install();
+  // Never destroyed, like std::cin, which keeps pointing at it until the end.
+  std::cin.rdbuf(new PageInput);
+}
+
+void clear_screen() {
+  std::cout << clear_sequence;
+  flush_game_output();
+  page_screen::start_new_row();
+}
+
+void set_game_colours() {
+  if (colours_wanted()) std::cout << game_colours;
+  flush_game_output();
+}
+
+void read_key() {
+  flush_game_output();
+  page_keyboard::read_key_press();
+}
+
+// A browser may wake a sleeper early or late (and late by seconds in a
+// hidden tab): the clock decides, never the timer.
+void wait_ms(int milliseconds) {
+  flush_game_output();
+  const double deadline = emscripten_get_now() + milliseconds;
+  for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
+    emscripten_sleep(static_cast<unsigned>(std::ceil(deadline - now)));
+  }
+}
+
+// The page hears of the end through the runtime's exit, with the status.
+void end_process(int status) {
+  flush_game_output();
+  std::exit(status);
+}
+
+void end_on_failure(const char* what, int error) {
+  static bool ending = false;  // a failure while ending on one: just end
+  if (!ending) {
+    ending = true;
+    std::cout.flush();
+  }
+  char message[256];
+  page::write(message, failure_message(message, sizeof message, what, error));
+  std::exit(1);
+}
+
+}  // namespace console

@@ -1,0 +1,63 @@
+#include "console/web/page_keyboard.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "console/key_decoder.hpp"
+#include "console/line_editor.hpp"
+#include "console/web/page_bridge.hpp"
+#include "console/web/page_screen.hpp"
+#include "console/web/xterm_moves.hpp"
+
+namespace page_keyboard {
+namespace {
+
+KeyDecoder decoder;  // what the page handed over and no read used yet
+
+// The emulator sends what a terminal in xterm's default settings sends, and
+// the keys of a terminal's line mode edit the line.
+constexpr LineEditor::Keys editing_keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
+
+// The next key press, waiting as long as it takes; a key cut short waits
+// for its rest at most the decoder's gap.
+Key next_key() {
+  for (;;) {
+    if (std::optional<Key> ready = decoder.next()) return std::move(*ready);
+    char chunk[256];
+    const bool cut_short = decoder.incomplete();
+    const std::size_t got = page::read(chunk, sizeof chunk, cut_short ? KeyDecoder::gap_ms : -1);
+    if (got > 0) {
+      decoder.feed(std::string_view(chunk, got));
+    } else if (cut_short) {
+      decoder.gap_elapsed();
+    }
+  }
+}
+
+}  // namespace
+
+void read_key_press() { next_key(); }
+
+std::size_t read_line(char* into, std::size_t size) {
+  static const XtermMoves moves;
+  LineEditor editor(editing_keys, page_screen::cursor_column(page::columns()), moves);
+  for (;;) {
+    const Key key = next_key();
+    std::string shown;
+    const LineEditor::Outcome outcome = editor.take(key, page::columns(), shown);
+    page::write(shown.data(), shown.size());
+    if (outcome == LineEditor::Outcome::input_ended) return 0;
+    if (outcome == LineEditor::Outcome::line_ended) {
+      page_screen::start_new_row();
+      const std::size_t length = std::min(editor.line().size(), size);
+      std::memcpy(into, editor.line().data(), length);
+      return length;
+    }
+  }
+}
+
+}  // namespace page_keyboard

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// What the person types in the page, from one queue: keys typed ahead (during
+// a wait, say) wait in it for whichever read comes next, as in a terminal.
+namespace page_keyboard {
+
+// Waits for one key press; a key that sends several bytes counts once.
+void read_key_press();
+
+// Reads one line with echo and editing, its line break included. Returns the
+// bytes stored, 0 when Ctrl-D on an empty line ended the input.
+std::size_t read_line(char* into, std::size_t size);
+
+}  // namespace page_keyboard
