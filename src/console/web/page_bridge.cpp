@@ -8,11 +8,17 @@ EM_JS(void, dadi_page_write, (const char* bytes, std::size_t size), {
   Module.dadiPage.write(HEAPU8.slice(bytes, bytes + size));
 });
 
-// HEAPU8 is looked up after the wait: memory may have grown meanwhile.
-EM_ASYNC_JS(std::size_t, dadi_page_read, (char* into, std::size_t size, int timeout_ms), {
+// HEAPU8 is looked up after the wait: memory may have grown meanwhile. A
+// new width comes back as -1.
+EM_ASYNC_JS(int, dadi_page_read, (char* into, std::size_t size, int timeout_ms), {
   const typed = await Module.dadiPage.read(size, timeout_ms);
+  if (typed === null) return -1;
   HEAPU8.set(typed, into);
   return typed.length;
+});
+
+EM_ASYNC_JS(std::size_t, dadi_page_wrapped_rows_above_cursor, (), {
+  return await Module.dadiPage.wrappedRowsAboveCursor();
 });
 
 EM_JS(std::size_t, dadi_page_columns, (), { return Module.dadiPage.columns(); });
@@ -23,9 +29,13 @@ void write(const char* bytes, std::size_t size) {
   if (size > 0) dadi_page_write(bytes, size);
 }
 
-std::size_t read(char* into, std::size_t size, int timeout_ms) {
-  return dadi_page_read(into, size, timeout_ms);
+ReadResult read(char* into, std::size_t size, int timeout_ms) {
+  const int got = dadi_page_read(into, size, timeout_ms);
+  if (got < 0) return {0, true};
+  return {static_cast<std::size_t>(got), false};
 }
+
+std::size_t wrapped_rows_above_cursor() { return dadi_page_wrapped_rows_above_cursor(); }
 
 std::size_t columns() { return dadi_page_columns(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // The few calls between the game and the page that holds it: the page's
 // terminal emulator shows the bytes and hands over what the person types.
@@ -10,10 +11,21 @@ namespace page {
 // Hands `size` bytes of UTF-8 text and control sequences to the emulator.
 void write(const char* bytes, std::size_t size);
 
+// What a read brought: bytes typed, nothing in time, or a new width.
+struct ReadResult {
+  std::size_t bytes;
+  bool width_changed;
+};
+
 // Waits for what the person types, at most `timeout_ms` (forever when
-// negative), and copies up to `size` bytes of it into `into`. Returns the
-// bytes copied: 0 only when the time ran out. The browser runs on meanwhile.
-std::size_t read(char* into, std::size_t size, int timeout_ms);
+// negative), and copies up to `size` bytes of it into `into`; or for the
+// emulator's width to change, which it reflows its text for. The browser
+// runs on meanwhile.
+ReadResult read(char* into, std::size_t size, int timeout_ms);
+
+// How many rows of the cursor's line lie above the cursor's row: the rows
+// the emulator wrapped it onto, once it has shown all it was given.
+std::size_t wrapped_rows_above_cursor();
 
 // The emulator's width in columns, as it is now.
 std::size_t columns();

@@ -23,30 +23,52 @@ KeyDecoder decoder;  // what the page handed over and no read used yet
 constexpr LineEditor::Keys editing_keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
 
 // The next key press, waiting as long as it takes; a key cut short waits
-// for its rest at most the decoder's gap.
-Key next_key() {
+// for its rest at most the decoder's gap. A new width meanwhile is told to
+// `on_new_width`.
+template <typename OnNewWidth>
+Key next_key(OnNewWidth on_new_width) {
   for (;;) {
     if (std::optional<Key> ready = decoder.next()) return std::move(*ready);
     char chunk[256];
     const bool cut_short = decoder.incomplete();
-    const std::size_t got = page::read(chunk, sizeof chunk, cut_short ? KeyDecoder::gap_ms : -1);
-    if (got > 0) {
-      decoder.feed(std::string_view(chunk, got));
+    const page::ReadResult got =
+        page::read(chunk, sizeof chunk, cut_short ? KeyDecoder::gap_ms : -1);
+    if (got.width_changed) {
+      on_new_width();
+    } else if (got.bytes > 0) {
+      decoder.feed(std::string_view(chunk, got.bytes));
     } else if (cut_short) {
       decoder.gap_elapsed();
     }
   }
 }
 
+// The emulator reflows every row for a new width but the cursor's, which it
+// cuts, as it leaves that one to the program: as a shell does, the prompt
+// and the line are painted again from the row where they start.
+std::string painted_again(const LineEditor& editor, const CursorMoves& moves) {
+  std::string out = "\r";
+  if (const std::size_t rows = page::wrapped_rows_above_cursor(); rows > 0) out += moves.up(rows);
+  out += moves.erase_to_end();
+  out += page_screen::current_row();
+  out += editor.shown(page::columns());
+  return out;
+}
+
 }  // namespace
 
-void read_key_press() { next_key(); }
+void read_key_press() {
+  next_key([] {});
+}
 
 std::size_t read_line(char* into, std::size_t size) {
   static const XtermMoves moves;
   LineEditor editor(editing_keys, page_screen::cursor_column(page::columns()), moves);
   for (;;) {
-    const Key key = next_key();
+    const Key key = next_key([&] {
+      const std::string paint = painted_again(editor, moves);
+      page::write(paint.data(), paint.size());
+    });
     std::string shown;
     const LineEditor::Outcome outcome = editor.take(key, page::columns(), shown);
     page::write(shown.data(), shown.size());

@@ -60,6 +60,11 @@ std::size_t cursor_column(std::size_t width) {
   return output == nullptr ? 0 : text_cells::column_after(output->row(), width);
 }
 
+const std::string& current_row() {
+  static const std::string none;
+  return output == nullptr ? none : output->row();
+}
+
 void start_new_row() {
   if (output != nullptr) output->clear_row();
 }

@@ -33,6 +33,7 @@ function fontSizeFor(width) {
 class TypedKeys {
   #chunks = [];
   #wake = null;
+  #widthChanged = false;
 
   push(bytes) {
     if (bytes.length === 0) return;
@@ -40,10 +41,16 @@ class TypedKeys {
     this.#wake?.();
   }
 
+  // The next read tells the game, which paints its line again.
+  widthChanged() {
+    this.#widthChanged = true;
+    this.#wake?.();
+  }
+
   // Up to `most` bytes; an empty array when `timeoutMs` (if not negative)
-  // passed first.
+  // passed first; null when the terminal's width changed meanwhile.
   async read(most, timeoutMs) {
-    if (this.#chunks.length === 0) {
+    if (this.#chunks.length === 0 && !this.#widthChanged) {
       await new Promise((resolve) => {
         const timer = timeoutMs >= 0 ? setTimeout(resolve, timeoutMs) : undefined;
         this.#wake = () => {
@@ -52,6 +59,10 @@ class TypedKeys {
         };
       });
       this.#wake = null;
+    }
+    if (this.#widthChanged) {
+      this.#widthChanged = false;
+      return null;
     }
     if (this.#chunks.length === 0) return new Uint8Array(0);
     const first = this.#chunks[0];
@@ -108,6 +119,11 @@ async function main() {
 
   let keys = null;
   terminal.onData((text) => keys?.push(encoder.encode(text)));
+  let columns = terminal.cols;
+  terminal.onResize(({ cols }) => {
+    if (cols !== columns) keys?.widthChanged();
+    columns = cols;
+  });
   terminal.onBinary((text) => keys?.push(Uint8Array.from(text, (c) => c.charCodeAt(0))));
 
   // The runtime's exit after a wait comes back as a rejected promise that
@@ -137,6 +153,19 @@ async function main() {
         write: (bytes) => terminal.write(bytes),
         read: (most, timeoutMs) => ownKeys.read(most, timeoutMs),
         columns: () => terminal.cols,
+        wrappedRowsAboveCursor: () => new Promise((resolve) => {
+          // Counted once the emulator has shown all it was given.
+          terminal.write('', () => {
+            const buffer = terminal.buffer.active;
+            let row = buffer.baseY + buffer.cursorY;
+            let rows = 0;
+            while (row > 0 && buffer.getLine(row)?.isWrapped) {
+              ++rows;
+              --row;
+            }
+            resolve(rows);
+          });
+        }),
       },
       instantiateWasm(imports, receive) {
         WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));

@@ -1,0 +1,170 @@
+// The page as a person meets it: the menu, the short screens, names typed
+// and edited, the farewell and a new game, what the page asks of the network.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import {
+  CLS, COLOURS, PAUSE, launchBrowser, openGame, rowsOf, startServer, texts,
+} from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+const menuScreen = COLOURS + CLS + texts.menu;
+
+describe('the page', () => {
+  test('shows the menu at once, byte for byte, in the game colours', async () => {
+    const game = await openGame(browser, server.address);
+    assert.equal(await game.transcript(), menuScreen);
+    assert.deepEqual(await game.settledRows(), rowsOf(texts.menu));
+    const cells = await game.page.evaluate(() => {
+      const line = globalThis.dadiTerminal.buffer.active.getLine(1);
+      const letter = line.getCell(25);  // the G of the title
+      const blank = line.getCell(70);
+      const describe = (cell) => ({
+        char: cell.getChars(),
+        background: [cell.isBgPalette(), cell.getBgColor()],
+        text: [cell.isFgPalette(), cell.getFgColor()],
+      });
+      return [describe(letter), describe(blank)];
+    });
+    // Bright white background (colour 15) and bright blue text (colour 12),
+    // on blank cells too: the clear paints them.
+    assert.deepEqual(cells[0], { char: 'G', background: [true, 15], text: [true, 12] });
+    assert.deepEqual(cells[1].background, [true, 15]);
+    assert.equal(await game.page.title(), 'Gioco dei Dadi');
+    assert.equal(await game.page.getAttribute('html', 'lang'), 'it');
+    // The keyboard is the game's with no click.
+    assert.equal(await game.page.evaluate(() => document.activeElement
+      === globalThis.dadiTerminal.textarea), true);
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+  });
+
+  test('shows the guide, then an invalid choice, each with its pause', async () => {
+    const game = await openGame(browser, server.address);
+    await game.type('i');
+    await game.press('Enter');
+    await game.waitFor(PAUSE);
+    assert.equal(await game.transcript(), `${menuScreen}i\n${CLS}${texts.guide}${PAUSE}`);
+    assert.deepEqual(await game.settledRows(), rowsOf(texts.guide + PAUSE));
+    await game.press('x');
+    await game.waitFor(texts.menu, { count: 2 });
+    await game.type('k');
+    await game.press('Enter');
+    await game.waitFor(PAUSE, { count: 2 });
+    const expected = `${menuScreen}i\n${CLS}${texts.guide}${PAUSE}\n${menuScreen}k\n` +
+      `${CLS}${texts.invalidChoice}${PAUSE}`;
+    assert.equal(await game.transcript(), expected);
+    await game.page.close();
+  });
+
+  test('edits names with accented letters with Backspace, Ctrl-U and Ctrl-W', async () => {
+    const game = await openGame(browser, server.address);
+    await game.type('g');
+    await game.press('Enter');
+    await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
+    // Niccolò, then the ò and the l taken back and typed again.
+    await game.type('Niccolò');
+    await game.press('Backspace');
+    await game.press('Backspace');
+    await game.type('lò');
+    const prompt1 = '        Giocatore 1 inserisci il tuo nome = ';
+    assert.equal((await game.settledRows()).at(-1), `${prompt1}Niccolò`);
+    await game.press('Enter');
+    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
+    await game.type('Zoë Àlvarez');
+    await game.press('Control+w');
+    await game.type('sbagliato');
+    await game.press('Control+u');
+    await game.type('Zoë');
+    assert.equal((await game.settledRows()).at(-1), '        Giocatore 2 inserisci il tuo nome = Zoë');
+    await game.press('Enter');
+    await game.waitFor('Niccolò fai la tua puntata = ');
+    await game.waitFor('Credito Niccolò = 100 -- Credito Zoë = 100');
+    await game.page.close();
+  });
+
+  test('says goodbye on E, ends, and plays again from a fresh start', async () => {
+    const game = await openGame(browser, server.address);
+    await game.type('e');
+    await game.press('Enter');
+    await game.waitFor(PAUSE);
+    assert.equal(await game.transcript(), `${menuScreen}e\n${CLS}${texts.farewell}${PAUSE}`);
+    assert.equal(await game.status(), '');
+    await game.press('z');
+    await game.page.waitForSelector('#ancora:not([hidden])');
+    assert.match(await game.status(), /Il gioco è terminato/);
+    // The button has the keyboard: Enter starts the game again.
+    await game.press('Enter');
+    await game.waitFor(texts.menu, { count: 2 });
+    assert.equal(await game.page.isHidden('#ancora'), true);
+    assert.equal(await game.status(), '');
+    assert.deepEqual(await game.settledRows(), rowsOf(texts.menu));
+    // A new game, not the old one's leftovers: it plays on.
+    await game.type('i');
+    await game.press('Enter');
+    await game.waitFor(texts.guide, { count: 1 });
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+  });
+
+  test('ends on Ctrl-D at a prompt, as the terminal does', async () => {
+    const game = await openGame(browser, server.address);
+    await game.type('g');
+    await game.press('Enter');
+    await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
+    await game.press('Control+d');
+    await game.page.waitForSelector('#ancora:not([hidden])');
+    assert.match(await game.status(), /Il gioco è terminato/);
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+  });
+
+  test('asks for nothing but its own files, and stores nothing', async () => {
+    const game = await openGame(browser, server.address);
+    const origin = new URL(server.address).origin;
+    const elsewhere = game.requests.filter((url) => new URL(url).origin !== origin);
+    assert.deepEqual(elsewhere, []);
+    const files = game.requests.map((url) => new URL(url).pathname).sort();
+    assert.deepEqual(files, ['/', '/addon-fit.mjs', '/dadi-page.css', '/dadi-page.js',
+      '/dadi.js', '/dadi.svg', '/dadi.wasm', '/xterm.css', '/xterm.mjs']);
+    const policy = await game.page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+    assert.match(policy, /default-src 'none'/);
+    // The policy holds: a request elsewhere is refused by the browser itself.
+    const refused = await game.page.evaluate(() => fetch('http://192.0.2.1/').then(() => false, () => true));
+    assert.equal(refused, true);
+    const stored = await game.page.evaluate(() => [localStorage.length, sessionStorage.length,
+      document.cookie]);
+    assert.deepEqual(stored, [0, 0, '']);
+    await game.page.close();
+  });
+
+  test('keeps the game going when reloaded mid-match: a new game starts', async () => {
+    const game = await openGame(browser, server.address);
+    await game.type('p');
+    await game.press('Enter');
+    await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
+    await game.page.reload();
+    await game.waitFor(texts.menu);
+    assert.equal(await game.transcript(), menuScreen);
+    await game.page.close();
+  });
+
+  test('turns on the emulator\'s screen-reader mode from its switch', async () => {
+    const game = await openGame(browser, server.address);
+    await game.page.check('#lettore');
+    assert.equal(await game.page.evaluate(() => globalThis.dadiTerminal.options.screenReaderMode), true);
+    // The screen's text is then in the page for a reader to read.
+    await game.page.waitForFunction(() => document.querySelector('.xterm-accessibility-tree')
+      ?.textContent.includes('Gioco dei Dadi'));
+    await game.page.close();
+  });
+});
