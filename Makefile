@@ -15,7 +15,7 @@ export SOURCE_DATE_EPOCH
 endif
 
 .PHONY: all build play test test-native test-portable test-sanitize test-windows test-package \
-	test-reproducible windows \
+	test-reproducible test-web web web-page windows \
 	deb package fuzz bench screenshots clean
 
 all: build
@@ -27,7 +27,7 @@ build:
 play: build
 	./build/dadi
 
-test: test-native test-portable test-sanitize test-windows test-package test-reproducible
+test: test-native test-portable test-sanitize test-windows test-package test-reproducible test-web
 
 test-native: build
 	ctest --preset release -j $(JOBS)
@@ -54,6 +54,32 @@ ifneq ($(and $(MINGW),$(WINE)),)
 	ctest --preset windows
 else
 	@echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"
+endif
+
+# The web page: Debian's emscripten (whose tools look for Debian's node
+# modules) and the terminal emulator from package-lock.json.
+EMCC := $(shell command -v emcc 2>/dev/null)
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8000
+
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund
+
+web-page: node_modules/.package-lock.json
+	$(WEB_ENV) cmake --preset web
+	$(WEB_ENV) cmake --build --preset web -j $(JOBS)
+
+# Serves build-web/ on 127.0.0.1 (another port when that one is taken).
+web: web-page
+	python3 cmake/web/serve.py build-web $(WEB_PORT)
+
+# The in-process tests under node, and the page in Chromium.
+test-web:
+ifneq ($(EMCC),)
+	$(MAKE) --no-print-directory web-page
+	$(WEB_ENV) ctest --preset web -j $(JOBS)
+else
+	@echo "Web tests skipped: install emscripten and chromium to run them"
 endif
 
 # CPack writes its archives' own members with the umask's permissions, and a
@@ -85,6 +111,12 @@ bench: build
 	cmake --preset portable
 	cmake --build --preset portable --target dadi
 	tests/bench/run_bench.sh build build-portable
+ifneq ($(EMCC),)
+	$(MAKE) --no-print-directory web-page
+	@echo
+	@echo "The web page, in headless Chromium:"
+	node tests/bench/web_bench.mjs
+endif
 
 # The README's pictures, from the real game in xterm on a virtual display.
 screenshots: build
@@ -99,4 +131,4 @@ fuzz:
 	  -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
 
 clean:
-	rm -rf build build-portable build-sanitize build-windows build-fuzz
+	rm -rf build build-portable build-sanitize build-windows build-fuzz build-wasm build-web
