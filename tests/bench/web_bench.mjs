@@ -29,8 +29,11 @@ async function coldLoad(browser, address) {
   const at = await game.page.evaluate(() => new Promise((resolve) => {
     globalThis.dadiTerminal.write('', () => resolve(performance.now()));
   }));
+  // When each file's request started: together, or one after another.
+  const starts = await game.page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((entry) => !entry.name.endsWith('.svg')).map((entry) => entry.startTime));
   await context.close();
-  return at;
+  return { at, spread: Math.max(...starts) - Math.min(...starts) };
 }
 
 // CPU time of every process of the browser, in seconds, as it reports it.
@@ -83,7 +86,14 @@ try {
   row('page transferred, gzip -9, all files', `${(bytes / 1000).toFixed(1)} kB`, 'at most 250 kB');
 
   const loads = [];
-  for (let run = 0; run < 7; ++run) loads.push(await coldLoad(browser, server.address));
+  const spreads = [];
+  for (let run = 0; run < 7; ++run) {
+    const { at, spread } = await coldLoad(browser, server.address);
+    loads.push(at);
+    spreads.push(spread);
+  }
+  row('the page\'s files: first to last request started (median of 7)',
+    `${median(spreads).toFixed(0)} ms`, 'in parallel');
   row('cold load to the menu on the screen (median of 7)', `${median(loads).toFixed(0)} ms`
     + ` (from ${Math.min(...loads).toFixed(0)} to ${Math.max(...loads).toFixed(0)})`, 'under 1000 ms');
 

@@ -141,6 +141,8 @@ describe('a whole set', () => {
       await game.press('Enter');
     }
     await playFiveThrows(game, ['Anna']);
+    // The README's picture of the page, taken here from the real thing.
+    if (process.env.DADI_SCREENSHOT) await game.page.screenshot({ path: process.env.DADI_SCREENSHOT });
     const transcript = await game.transcript();
     const values = valuesShown(transcript);
     assert.deepEqual(Object.keys(values), ['Anna', 'computer']);
