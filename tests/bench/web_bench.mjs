@@ -4,7 +4,9 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, openGame, pageDir, startServer } from '../web/harness.mjs';
+import {
+  launchBrowser, openGame, pageDir, playFiveThrows, startServer, throwWaits,
+} from '../web/harness.mjs';
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -56,23 +58,8 @@ async function waitsLate(browser, address) {
     await game.type(answer);
     await game.press('Enter');
   }
-  for (let number = 1; number <= 5; ++number) {
-    await game.waitFor('Lancia il dado Anna  ', { count: number });
-    await game.press('z');
-    await game.waitFor('Punteggio totale = ', { count: 2 * number });
-    await game.press('z');
-  }
-  await game.waitFor('Digitare 1');
-  const writes = await game.writes();
-  const keys = await game.keyTimes();
-  const late = [];
-  writes.forEach((write, index) => {
-    if (!/^\d\n\n Punteggio totale = $/.test(write.text)) return;
-    const before = writes[index - 1];
-    const start = before.text.endsWith('Lancia il dado computer ')
-      ? before.at : keys.find((key) => key.at > before.at).at;
-    late.push(write.at - start - 1500, writes[index + 1].at - write.at - 1500);
-  });
+  await playFiveThrows(game, ['Anna']);
+  const late = (await throwWaits(game)).map((wait) => wait - 1500);
   await game.page.close();
   return late;
 }

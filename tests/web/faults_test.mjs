@@ -1,19 +1,10 @@
 // What a page meets that a terminal does not, and input in bulk: the page
 // never sticks, never crashes, and answers as the terminal does.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { CLS, launchBrowser, openGame, startServer, texts } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { CLS, servedPage, texts } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const session = servedPage();
 
 const namePrompt = 'Giocatore 1 inserisci il tuo nome = ';
 
@@ -25,7 +16,7 @@ async function toNamePrompt(game, choice) {
 
 describe('bad input and faults', () => {
   test('answers pasted in one go are read one after another', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await game.paste('g\nAnna\nBruno\n30\n20\n');
     await game.waitFor('Lancia il dado Anna  ');
     const transcript = await game.transcript();
@@ -36,7 +27,7 @@ describe('bad input and faults', () => {
   });
 
   test('a paste of thousands of characters at a name and a bet', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await toNamePrompt(game, 'p');
     await game.paste(`${'é'.repeat(3000)}\n`);
     // The line holds what fits; the name keeps its first 19 bytes' whole letters.
@@ -51,7 +42,7 @@ describe('bad input and faults', () => {
   });
 
   test('a resize while a long name wraps leaves the line right', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await toNamePrompt(game, 'g');
     const columns = await game.page.evaluate(() => globalThis.dadiTerminal.cols);
     await game.type('x'.repeat(columns + 20));
@@ -85,7 +76,7 @@ describe('bad input and faults', () => {
   });
 
   test('a page frozen during a wait ends the wait late, never early', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await toNamePrompt(game, 'p');
     await game.type('Anna');
     await game.press('Enter');
@@ -107,16 +98,16 @@ describe('bad input and faults', () => {
   });
 
   test('a module that does not load is told in Italian, not a blank page', async () => {
-    const page = await browser.newPage();
+    const page = await session.browser.newPage();
     await page.route('**/dadi.wasm', (route) => route.fulfill({ status: 404, body: '' }));
-    await page.goto(server.address);
+    await page.goto(session.server.address);
     await page.waitForFunction(() => document.getElementById('stato').textContent !== '');
     assert.match(await page.locator('#stato').textContent(), /^Impossibile caricare il gioco/);
     await page.close();
   });
 
   test('a screen as narrow as a phone\'s still plays', async () => {
-    const game = await openGame(browser, server.address, {
+    const game = await session.open({
       viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true,
     });
     assert.ok(await game.page.evaluate(() => globalThis.dadiTerminal.cols) >= 30);

@@ -5,6 +5,7 @@ import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import readline from 'node:readline';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -32,6 +33,7 @@ export const texts = {
     '\n\t Vince chi totalizzare il maggior numero di punti possibili.\n' +
     '\n\t I punti vengono visualizzati nel credito disponibile.\n\n\n\t',
   invalidChoice: '\nScelta non consentita.\n\n',
+  continuePrompt: '\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.',
   farewell:
     '\n\n\t\tFine del programma\n\n\n\n' +
     '\n\n\n\tGrazie per aver giocato a Gioco dei Dadi. Arrivederci!\n\n\n\n',
@@ -48,8 +50,9 @@ export function rowsOf(text) {
   });
 }
 
-export async function startServer() {
-  const server = spawn('python3', [path.join(root, 'cmake', 'web', 'serve.py'), pageDir, '0'], {
+// The server `make web` runs; on any free port unless asked for one.
+export async function startServer(port = 0) {
+  const server = spawn('python3', [path.join(root, 'cmake', 'web', 'serve.py'), pageDir, String(port)], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const [address] = await once(readline.createInterface({ input: server.stdout }), 'line');
@@ -63,6 +66,23 @@ export function launchBrowser() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+}
+
+// The server and the browser for a file's tests: started before them,
+// stopped after.
+export function servedPage() {
+  const session = {
+    open: (options) => openGame(session.browser, session.server.address, options),
+  };
+  before(async () => {
+    session.server = await startServer();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.server?.stop();
+  });
+  return session;
 }
 
 // Before any script of the page: every write to the emulator is logged with
@@ -171,4 +191,37 @@ export class Game {
   status() {
     return this.page.locator('#stato').textContent();
   }
+}
+
+// Every 1500 ms wait of the throws, in ms on the page's clock: from the key
+// press (or the computer's prompt) to the value written, and from the value
+// to the total.
+export async function throwWaits(game) {
+  const writes = await game.writes();
+  const keys = await game.keyTimes();
+  const waits = [];
+  writes.forEach((write, index) => {
+    if (!/^\d\n\n Punteggio totale = $/.test(write.text)) return;
+    const before = writes[index - 1];
+    const start = before.text.endsWith('Lancia il dado computer ')
+      ? before.at
+      : keys.find((key) => key.at > before.at).at;
+    waits.push(write.at - start, writes[index + 1].at - write.at);
+  });
+  return waits;
+}
+
+// Presses a key at each of the person's throw prompts once it shows, and
+// one more during the last wait of each screen: typed ahead, it is kept for
+// the screen's last key read.
+export async function playFiveThrows(game, people) {
+  for (let number = 1; number <= 5; ++number) {
+    for (const name of people) {
+      await game.waitFor(`Lancia il dado ${name}  `, { count: number });
+      await game.press('z');
+    }
+    await game.waitFor('Punteggio totale = ', { count: 2 * number });
+    await game.press('z');
+  }
+  await game.waitFor(texts.continuePrompt);
 }

@@ -2,8 +2,10 @@
 // and the credits as the rules settle them, the texts around them byte for
 // byte, and each wait timed by the page's own clock.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { CLS, COLOURS, launchBrowser, openGame, startServer, texts } from './harness.mjs';
+import { describe, test } from 'node:test';
+import {
+  CLS, COLOURS, playFiveThrows, servedPage, texts, throwWaits,
+} from './harness.mjs';
 
 const WAIT_MS = 1500;
 // Never early; late by a few tens of ms on a quiet machine (make bench
@@ -11,19 +13,9 @@ const WAIT_MS = 1500;
 // rechecked, with room for a busy shared machine.
 const LATE_BOUND_MS = 250;
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const session = servedPage();
 
 const menuScreen = COLOURS + CLS + texts.menu;
-const continuePrompt = '\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.';
 const throwHeading = (number) => `${CLS}\n\t\t\t\t   Partita\n\n \t\t\t\tLancio numero ${number}`;
 const shown = (value, total) => `${value}\n\n Punteggio totale = ${total}`;
 const twoCredits = (a, b) => `\n\n\t\tCredito Anna = ${a} -- Credito Bruno = ${b}`;
@@ -57,23 +49,6 @@ function throwScreens(values, line) {
   return { out, scores };
 }
 
-// The person's waits, each from the key press to the value on the screen,
-// then to the total; the computer's from its prompt.
-async function waitsTimed(game) {
-  const writes = await game.writes();
-  const keys = await game.keyTimes();
-  const waits = [];
-  writes.forEach((write, index) => {
-    if (!/^\d\n\n Punteggio totale = $/.test(write.text)) return;
-    const before = writes[index - 1];
-    const start = before.text.endsWith('Lancia il dado computer ')
-      ? before.at
-      : keys.find((key) => key.at > before.at).at;
-    waits.push(write.at - start, writes[index + 1].at - write.at);
-  });
-  return waits;
-}
-
 function checkWaits(waits) {
   assert.equal(waits.length, 20);
   for (const wait of waits) {
@@ -82,24 +57,9 @@ function checkWaits(waits) {
   }
 }
 
-// Presses a key at each of the person's throw prompts once it shows, and
-// one more during the last wait of each screen: typed ahead, it is kept for
-// the screen's last key read.
-async function playFiveThrows(game, people) {
-  for (let number = 1; number <= 5; ++number) {
-    for (const name of people) {
-      await game.waitFor(`Lancia il dado ${name}  `, { count: number });
-      await game.press('z');
-    }
-    await game.waitFor('Punteggio totale = ', { count: 2 * number });
-    await game.press('z');
-  }
-  await game.waitFor(continuePrompt);
-}
-
 describe('a whole set', () => {
   test('between two players', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     for (const answer of ['g', 'Anna', 'Bruno', '30', '20']) {
       await game.type(answer);
       await game.press('Enter');
@@ -123,9 +83,9 @@ describe('a whole set', () => {
       `${CLS}${twoCredits(100, 100)}` +
       '\n\n\n\t Anna fai la tua puntata = 30\n' +
       '\n\n\t Bruno fai la tua puntata = 20\n' +
-      out + verdict(anna, bruno, 'Anna', 'Bruno') + twoCredits(...credits) + continuePrompt;
+      out + verdict(anna, bruno, 'Anna', 'Bruno') + twoCredits(...credits) + texts.continuePrompt;
     assert.equal(transcript, expected);
-    checkWaits(await waitsTimed(game));
+    checkWaits(await throwWaits(game));
 
     await game.type('2');
     await game.press('Enter');
@@ -135,7 +95,7 @@ describe('a whole set', () => {
   });
 
   test('against the computer', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     for (const answer of ['p', 'Anna', '40']) {
       await game.type(answer);
       await game.press('Enter');
@@ -159,9 +119,9 @@ describe('a whole set', () => {
       `${CLS}${computerCredit(100)}` +
       '\n\n\n\t Anna fai la tua puntata = 40\n' +
       out + verdict(anna, computer, 'Anna', 'il computer') +
-      computerCredit(anna > computer ? 140 : 60) + continuePrompt;
+      computerCredit(anna > computer ? 140 : 60) + texts.continuePrompt;
     assert.equal(transcript, expected);
-    checkWaits(await waitsTimed(game));
+    checkWaits(await throwWaits(game));
     assert.deepEqual(game.errors, []);
     await game.page.close();
   });

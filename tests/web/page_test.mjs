@@ -1,27 +1,20 @@
 // The page as a person meets it: the menu, the short screens, names typed
 // and edited, the farewell and a new game, what the page asks of the network.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { once } from 'node:events';
+import net from 'node:net';
+import { describe, test } from 'node:test';
 import {
-  CLS, COLOURS, PAUSE, launchBrowser, openGame, rowsOf, startServer, texts,
+  CLS, COLOURS, PAUSE, rowsOf, servedPage, startServer, texts,
 } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const session = servedPage();
 
 const menuScreen = COLOURS + CLS + texts.menu;
 
 describe('the page', () => {
   test('shows the menu at once, byte for byte, in the game colours', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     assert.equal(await game.transcript(), menuScreen);
     assert.deepEqual(await game.settledRows(), rowsOf(texts.menu));
     const cells = await game.page.evaluate(() => {
@@ -49,7 +42,7 @@ describe('the page', () => {
   });
 
   test('shows the guide, then an invalid choice, each with its pause', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await game.type('i');
     await game.press('Enter');
     await game.waitFor(PAUSE);
@@ -67,7 +60,7 @@ describe('the page', () => {
   });
 
   test('edits names with accented letters with Backspace, Ctrl-U and Ctrl-W', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await game.type('g');
     await game.press('Enter');
     await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
@@ -93,7 +86,7 @@ describe('the page', () => {
   });
 
   test('says goodbye on E, ends, and plays again from a fresh start', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await game.type('e');
     await game.press('Enter');
     await game.waitFor(PAUSE);
@@ -117,7 +110,7 @@ describe('the page', () => {
   });
 
   test('ends on Ctrl-D at a prompt, as the terminal does', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await game.type('g');
     await game.press('Enter');
     await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
@@ -129,8 +122,8 @@ describe('the page', () => {
   });
 
   test('asks for nothing but its own files, and stores nothing', async () => {
-    const game = await openGame(browser, server.address);
-    const origin = new URL(server.address).origin;
+    const game = await session.open();
+    const origin = new URL(session.server.address).origin;
     const elsewhere = game.requests.filter((url) => new URL(url).origin !== origin);
     assert.deepEqual(elsewhere, []);
     const files = game.requests.map((url) => new URL(url).pathname).sort();
@@ -148,7 +141,7 @@ describe('the page', () => {
   });
 
   test('keeps the game going when reloaded mid-match: a new game starts', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await game.type('p');
     await game.press('Enter');
     await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
@@ -159,12 +152,29 @@ describe('the page', () => {
   });
 
   test('turns on the emulator\'s screen-reader mode from its switch', async () => {
-    const game = await openGame(browser, server.address);
+    const game = await session.open();
     await game.page.check('#lettore');
     assert.equal(await game.page.evaluate(() => globalThis.dadiTerminal.options.screenReaderMode), true);
     // The screen's text is then in the page for a reader to read.
     await game.page.waitForFunction(() => document.querySelector('.xterm-accessibility-tree')
       ?.textContent.includes('Gioco dei Dadi'));
     await game.page.close();
+  });
+
+  test('is served on another free port when the one asked for is taken', async () => {
+    const taken = net.createServer().listen(0, '127.0.0.1');
+    await once(taken, 'listening');
+    const { port } = taken.address();
+    const server = await startServer(port);
+    try {
+      const address = new URL(server.address);
+      assert.equal(address.hostname, '127.0.0.1');
+      assert.notEqual(Number(address.port), port);
+      const response = await fetch(new URL('dadi.wasm', server.address));
+      assert.equal(response.headers.get('content-type'), 'application/wasm');
+    } finally {
+      server.stop();
+      taken.close();
+    }
   });
 });
