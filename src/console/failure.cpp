@@ -52,6 +52,13 @@ std::size_t failure_message(char* into, std::size_t size, const char* what, int 
 
 void note_output_error(int error) { output_error = error; }
 
+void flush_before_failure() {
+  static bool flushing = false;
+  if (flushing) return;
+  flushing = true;
+  std::cout.flush();
+}
+
 void flush_game_output() {
   std::cout.flush();
   // A stream buffer of the C runtime's says nothing: its errno is all there is.

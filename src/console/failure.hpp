@@ -16,6 +16,10 @@ namespace console {
 // written, whatever the stream under std::cout.
 void flush_game_output();
 
+// For a backend's end_on_failure: writes out the game's text, once; a
+// failure met on the way (the output itself) just ends.
+void flush_before_failure();
+
 // Called by a stream buffer under std::cout whose text could not be
 // written, with errno's value then: flush_game_output() tells it.
 void note_output_error(int error);

@@ -72,11 +72,7 @@ void end_process(int status) {
 }
 
 void end_on_failure(const char* what, int error) {
-  static bool ending = false;  // a failure while ending on one: just end
-  if (!ending) {
-    ending = true;
-    std::cout.flush();
-  }
+  flush_before_failure();
   // The shell's screen first, or the message would vanish with the game's.
   terminal::restore();
   char message[256];

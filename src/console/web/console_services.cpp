@@ -83,11 +83,7 @@ void end_process(int status) {
 }
 
 void end_on_failure(const char* what, int error) {
-  static bool ending = false;  // a failure while ending on one: just end
-  if (!ending) {
-    ending = true;
-    std::cout.flush();
-  }
+  flush_before_failure();
   char message[256];
   page::write(message, failure_message(message, sizeof message, what, error));
   std::exit(1);
