@@ -3,7 +3,7 @@
 find_program(DADI_NODE node REQUIRED)
 foreach(suite page match faults)
   add_test(NAME web_${suite}
-    COMMAND ${DADI_NODE} --test --test-reporter=spec ${CMAKE_CURRENT_SOURCE_DIR}/web/${suite}_test.mjs)
+    COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/${suite}_test.mjs)
   set_tests_properties(web_${suite} PROPERTIES LABELS browser TIMEOUT 300
     ENVIRONMENT "DADI_PAGE_DIR=${DADI_PAGE_DIR};DADI_SCREENSHOT=${CMAKE_BINARY_DIR}/web-page.png")
 endforeach()

@@ -119,12 +119,12 @@ async function main() {
 
   let keys = null;
   terminal.onData((text) => keys?.push(encoder.encode(text)));
+  terminal.onBinary((text) => keys?.push(Uint8Array.from(text, (c) => c.charCodeAt(0))));
   let columns = terminal.cols;
   terminal.onResize(({ cols }) => {
     if (cols !== columns) keys?.widthChanged();
     columns = cols;
   });
-  terminal.onBinary((text) => keys?.push(Uint8Array.from(text, (c) => c.charCodeAt(0))));
 
   // The runtime's exit after a wait comes back as a rejected promise that
   // carries the status: the end of a game, not an error.
