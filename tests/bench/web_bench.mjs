@@ -1,12 +1,15 @@
 // The page's figures against their targets, measured on this machine in
-// headless Chromium; see docs/performance.md.
-//   usage: node web_bench.mjs   (DADI_PAGE_DIR: the built page, build-web/)
-import { readdirSync, readFileSync } from 'node:fs';
+// each browser engine the page is tested in; see docs/performance.md.
+//   usage: node web_bench.mjs [ENGINE...]   (default: chromium firefox webkit;
+//          DADI_PAGE_DIR: the built page, build-web/)
+import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import {
-  launchBrowser, openGame, pageDir, playFiveThrows, startServer, throwWaits,
+  openGame, pageDir, playFiveThrows, startServer, testPageFolder, throwWaits,
 } from '../web/harness.mjs';
+
+const engines = process.argv.length > 2 ? process.argv.slice(2) : ['chromium', 'firefox', 'webkit'];
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -24,31 +27,53 @@ function transferred() {
 }
 
 // From the start of navigation to the menu's last byte parsed by the
-// emulator, with a cache of nothing.
+// emulator, with a cache of nothing; and how far apart the page's files'
+// requests started.
 async function coldLoad(browser, address) {
-  const context = await browser.newContext();
-  const game = await openGame(context, address);
-  const at = await game.page.evaluate(() => new Promise((resolve) => {
+  const game = await openGame(browser, address, { fresh: true });
+  const at = await game.tab.evaluate(() => new Promise((resolve) => {
     globalThis.dadiTerminal.write('', () => resolve(performance.now()));
   }));
-  // When each file's request started: together, or one after another.
-  const starts = await game.page.evaluate(() => performance.getEntriesByType('resource')
-    .filter((entry) => !entry.name.endsWith('.svg')).map((entry) => entry.startTime));
-  await context.close();
+  const starts = await game.tab.evaluate(() => performance.getEntriesByType('resource')
+    .filter((entry) => !/\.svg$|recorder/.test(entry.name)).map((entry) => entry.startTime));
+  await game.close();
   return { at, spread: Math.max(...starts) - Math.min(...starts) };
 }
 
-// CPU time of every process of the browser, in seconds, as it reports it.
-async function browserCpu(cdp) {
-  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
-  return processInfo.reduce((sum, process) => sum + process.cpuTime, 0);
+// CPU seconds used so far by every process below this one (the browsers,
+// their drivers and displays) but `except`, from /proc: one measure for
+// every engine.
+function descendantsCpu(except) {
+  const ticks = Number(process.env.CLK_TCK ?? 100);
+  const parents = new Map();
+  const cpu = new Map();
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(pid), Number(fields[1]));
+      cpu.set(Number(pid), (Number(fields[11]) + Number(fields[12])) / ticks);
+    } catch {
+      // ended meanwhile
+    }
+  }
+  const below = (pid) => {
+    for (let up = parents.get(pid); up !== undefined; up = parents.get(up)) {
+      if (except.includes(up)) return false;
+      if (up === process.pid) return true;
+    }
+    return false;
+  };
+  let total = 0;
+  for (const [pid, seconds] of cpu) if (!except.includes(pid) && below(pid)) total += seconds;
+  return total;
 }
 
-async function idleCpu(page, cdp) {
-  await page.waitForTimeout(1000);
-  const before = await browserCpu(cdp);
-  await page.waitForTimeout(10000);
-  return (await browserCpu(cdp)) - before;
+async function idleCpu(except) {
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const before = descendantsCpu(except);
+  await new Promise((resolve) => setTimeout(resolve, 10000));
+  return descendantsCpu(except) - before;
 }
 
 // A game's person and computer waits, each late by how much.
@@ -60,57 +85,67 @@ async function waitsLate(browser, address) {
   }
   await playFiveThrows(game, ['Anna']);
   const late = (await throwWaits(game)).map((wait) => wait - 1500);
-  await game.page.close();
+  await game.close();
   return late;
 }
 
-const server = await startServer();
-const browser = await launchBrowser();
+async function measure(engineName, server) {
+  process.env.DADI_BROWSER = engineName;
+  const engine = await import(`../web/engines/${engineName}.mjs`);
+  const browser = await engine.launch();
+  const figure = (name) => `${engineName}: ${name}`;
+  try {
+    const loads = [];
+    const spreads = [];
+    for (let run = 0; run < 7; ++run) {
+      const { at, spread } = await coldLoad(browser, server.address);
+      loads.push(at);
+      spreads.push(spread);
+    }
+    row(figure('the page\'s files: first to last request started (median of 7)'),
+      `${median(spreads).toFixed(0)} ms`, 'in parallel');
+    row(figure('cold load to the menu on the screen (median of 7)'), `${median(loads).toFixed(0)} ms`
+      + ` (from ${Math.min(...loads).toFixed(0)} to ${Math.max(...loads).toFixed(0)})`, 'under 1000 ms');
+
+    // One page at a time, taking turns three times, as the machine's noise
+    // is of the size measured: an empty page of the same origin, then the
+    // game waiting at its menu with the terminal focused.
+    let emptyCpu = 0;
+    let gameCpu = 0;
+    for (let round = 0; round < 3; ++round) {
+      const empty = await browser.newTab();
+      await empty.goto(`${server.address}empty.html`);
+      emptyCpu += await idleCpu(server.pids);
+      await empty.close();
+      const game = await openGame(browser, server.address);
+      gameCpu += await idleCpu(server.pids);
+      await game.close();
+    }
+    const percent = (seconds) => `${(seconds * 10 / 3).toFixed(2)} %`;  // of one core, per 10 s
+    row(figure('CPU over 10 s waiting for a key, every process of the browser (3 turns)'),
+      `${percent(gameCpu)} of a core; empty page ${percent(emptyCpu)}`
+      + ` (${(gameCpu / emptyCpu).toFixed(2)}×)`, 'at most 1.2× the empty page');
+
+    const late = await waitsLate(browser, server.address);
+    row(figure('1500 ms waits in the page, 20 of them: late by'), `median ${median(late).toFixed(1)} ms,`
+      + ` least ${Math.min(...late).toFixed(1)}, most ${Math.max(...late).toFixed(1)}`,
+      'never early; median under 20 ms');
+  } finally {
+    await browser.close();
+  }
+}
+
+const folder = testPageFolder();
+writeFileSync(path.join(folder, 'empty.html'), '<!DOCTYPE html><title>vuota</title>');
+const server = await startServer(0, folder);
+server.pids = [server.pid];
 try {
   console.log('| figure | measured | target |');
   console.log('|---|---|---|');
   const bytes = transferred();
   row('page transferred, gzip -9, all files', `${(bytes / 1000).toFixed(1)} kB`, 'at most 250 kB');
-
-  const loads = [];
-  const spreads = [];
-  for (let run = 0; run < 7; ++run) {
-    const { at, spread } = await coldLoad(browser, server.address);
-    loads.push(at);
-    spreads.push(spread);
-  }
-  row('the page\'s files: first to last request started (median of 7)',
-    `${median(spreads).toFixed(0)} ms`, 'in parallel');
-  row('cold load to the menu on the screen (median of 7)', `${median(loads).toFixed(0)} ms`
-    + ` (from ${Math.min(...loads).toFixed(0)} to ${Math.max(...loads).toFixed(0)})`, 'under 1000 ms');
-
-  // One page at a time, taking turns three times, as the machine's noise is
-  // of the size measured: an empty page of the same origin, then the game.
-  const cdp = await browser.newBrowserCDPSession();
-  let emptyCpu = 0;
-  let gameCpu = 0;
-  for (let round = 0; round < 3; ++round) {
-    const empty = await browser.newPage();
-    await empty.route(`${server.address}empty.html`, (route) => route.fulfill({
-      contentType: 'text/html', body: '<!DOCTYPE html><title>vuota</title>',
-    }));
-    await empty.goto(`${server.address}empty.html`);
-    emptyCpu += await idleCpu(empty, cdp);
-    await empty.close();
-    const game = await openGame(browser, server.address);
-    gameCpu += await idleCpu(game.page, cdp);
-    await game.page.close();
-  }
-  const percent = (seconds) => `${(seconds * 10 / 3).toFixed(2)} %`;  // of one core, per 10 s
-  row('CPU over 10 s waiting for a key, all browser processes (3 turns)',
-    `${percent(gameCpu)} of a core; empty page ${percent(emptyCpu)}`
-    + ` (${(gameCpu / emptyCpu).toFixed(2)}×)`, 'at most 1.2× the empty page');
-
-  const late = await waitsLate(browser, server.address);
-  row('1500 ms waits in the page, 20 of them: late by', `median ${median(late).toFixed(1)} ms,`
-    + ` least ${Math.min(...late).toFixed(1)}, most ${Math.max(...late).toFixed(1)}`,
-    'never early; median under 20 ms');
+  for (const engineName of engines) await measure(engineName, server);
 } finally {
-  await browser.close();
   server.stop();
+  rmSync(folder, { recursive: true, force: true });
 }

@@ -2,7 +2,9 @@
 // never sticks, never crashes, and answers as the terminal does.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { CLS, servedPage, texts } from './harness.mjs';
+import {
+  CLS, engineName, servedPage, texts, waitInPage,
+} from './harness.mjs';
 
 const session = servedPage();
 
@@ -23,7 +25,7 @@ describe('bad input and faults', () => {
     assert.ok(transcript.includes('\n\tGiocatore 2 inserisci il tuo nome = Bruno\n' +
       `${CLS}\n\n\t\tCredito Anna = 100 -- Credito Bruno = 100` +
       '\n\n\n\t Anna fai la tua puntata = 30\n\n\n\t Bruno fai la tua puntata = 20\n'), transcript);
-    await game.page.close();
+    await game.close();
   });
 
   test('a paste of thousands of characters at a name and a bet', async () => {
@@ -37,28 +39,28 @@ describe('bad input and faults', () => {
     await game.type('30');
     await game.press('Enter');
     await game.waitFor('Lancio numero 1');
-    assert.deepEqual(game.errors, []);
-    await game.page.close();
+    assert.deepEqual(await game.errors(), []);
+    await game.close();
   });
 
   test('a resize while a long name wraps leaves the line right', async () => {
     const game = await session.open();
     await toNamePrompt(game, 'g');
-    const columns = await game.page.evaluate(() => globalThis.dadiTerminal.cols);
+    const columns = await game.columns();
     await game.type('x'.repeat(columns + 20));
-    await game.page.setViewportSize({ width: 700, height: 600 });
-    await game.page.waitForFunction((old) => globalThis.dadiTerminal.cols !== old, columns);
+    await game.tab.setSize(700, 600);
+    await game.waitUntil((old) => globalThis.dadiTerminal.cols !== old, columns, { what: 'a new width' });
     // The emulator cuts the cursor's line: the game paints it again, whole.
-    await game.page.waitForFunction((count) => {
+    await game.waitUntil((count) => {
       const buffer = globalThis.dadiTerminal.buffer.active;
       let shown = 0;
       for (let y = 0; y < buffer.length; ++y) {
         shown += buffer.getLine(y).translateToString(true).split('x').length - 1;
       }
       return shown === count;
-    }, columns + 20);
+    }, columns + 20, { what: 'the whole line on the screen' });
     const wrapped = await game.settledRows();
-    const narrower = await game.page.evaluate(() => globalThis.dadiTerminal.cols);
+    const narrower = await game.columns();
     const onFirstRow = narrower - 8 - namePrompt.length;
     assert.ok(wrapped.includes(`        ${namePrompt}${'x'.repeat(onFirstRow)}`),
       wrapped.join('\n'));
@@ -72,10 +74,12 @@ describe('bad input and faults', () => {
     await game.type('Bruno');
     await game.press('Enter');
     await game.waitFor('Credito Anna = 100 -- Credito Bruno = 100');
-    await game.page.close();
+    await game.close();
   });
 
-  test('a page frozen during a wait ends the wait late, never early', async () => {
+  test('a page frozen during a wait ends the wait late, never early', {
+    skip: engineName !== 'chromium' && 'only Chromium\'s DevTools protocol freezes a page\'s timers',
+  }, async () => {
     const game = await session.open();
     await toNamePrompt(game, 'p');
     await game.type('Anna');
@@ -83,40 +87,41 @@ describe('bad input and faults', () => {
     await game.type('10');
     await game.press('Enter');
     await game.waitFor('Lancia il dado Anna  ');
-    const cdp = await game.page.context().newCDPSession(game.page);
     await game.press('z');
-    // As a hidden tab's timers are held back: here, all of them for 3 s.
-    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
-    await new Promise((resolve) => setTimeout(resolve, 3000));
-    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    await game.tab.freeze(3000);
     await game.waitFor('Lancia il dado computer ');
     const writes = await game.writes();
     const keys = await game.keyTimes();
     const value = writes.find((write) => /^\d\n\n Punteggio totale = $/.test(write.text));
     assert.ok(value.at - keys.at(-1).at >= 1500);
-    await game.page.close();
+    await game.close();
   });
 
-  test('a module that does not load is told in Italian, not a blank page', async () => {
-    const page = await session.browser.newPage();
-    await page.route('**/dadi.wasm', (route) => route.fulfill({ status: 404, body: '' }));
-    await page.goto(session.server.address);
-    await page.waitForFunction(() => document.getElementById('stato').textContent !== '');
-    assert.match(await page.locator('#stato').textContent(), /^Impossibile caricare il gioco/);
-    await page.close();
+  test('a module that does not load is told in Italian, and is an error', async () => {
+    const tab = await session.browser.newTab();
+    await tab.goto(new URL('broken/', session.server.address).href);
+    // The status holds the page's <noscript> text until its script speaks.
+    await waitInPage(tab, () => !document.querySelector('#stato noscript'), undefined,
+      { what: 'a message from the page' });
+    assert.match(await tab.evaluate(() => document.getElementById('stato').textContent),
+      /^Impossibile caricare il gioco/);
+    // A real failure is still told to whoever looks at the page's errors.
+    const errors = await tab.evaluate(() => globalThis.dadiErrors);
+    assert.ok(errors.some((error) => error.startsWith('console.error:')), errors.join('\n'));
+    await tab.close();
   });
 
   test('a screen as narrow as a phone\'s still plays', async () => {
-    const game = await session.open({
-      viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true,
-    });
-    assert.ok(await game.page.evaluate(() => globalThis.dadiTerminal.cols) >= 30);
-    await game.page.tap('#terminale');
-    assert.equal(await game.page.evaluate(() => document.activeElement
+    const game = await session.open({ width: 360, height: 640, mobile: true });
+    assert.ok(await game.columns() >= 30);
+    // Where the driver has no touch (WebKit's), a click stands in for the tap.
+    await game.tab.evaluate(() => document.activeElement.blur());
+    await (game.tab.tap ? game.tab.tap('#terminale') : game.tab.click('#terminale'));
+    assert.equal(await game.tab.evaluate(() => document.activeElement
       === globalThis.dadiTerminal.textarea), true);
     await game.type('i');
     await game.press('Enter');
     await game.waitFor(texts.guide);
-    await game.page.close();
+    await game.close();
   });
 });

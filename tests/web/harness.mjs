@@ -1,16 +1,21 @@
-// Drives the built page in Debian's Chromium, headless, served on 127.0.0.1
-// by the same server `make web` uses.
+// Drives the built page in a real browser, served on 127.0.0.1 by the same
+// server `make web` uses. One set of scenarios for every engine: DADI_BROWSER
+// names the engine (chromium, firefox or webkit), and its thin driver in
+// engines/ says how to start it, open a tab, run a script and press keys.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import readline from 'node:readline';
 import { after, before } from 'node:test';
-import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
 export const pageDir = process.env.DADI_PAGE_DIR ?? path.join(root, 'build-web');
+export const engineName = process.env.DADI_BROWSER ?? 'chromium';
+export const engine = await import(`./engines/${engineName}.mjs`);
 
 // The game's control sequences, as xterm has them.
 export const CLS = '\x1b[H\x1b[2J';
@@ -50,22 +55,37 @@ export function rowsOf(text) {
   });
 }
 
-// The server `make web` runs; on any free port unless asked for one.
-export async function startServer(port = 0) {
-  const server = spawn('python3', [path.join(root, 'cmake', 'web', 'serve.py'), pageDir, String(port)], {
+// The server `make web` runs, on `folder`; on any free port unless asked
+// for one.
+export async function startServer(port = 0, folder = pageDir) {
+  const server = spawn('python3', [path.join(root, 'cmake', 'web', 'serve.py'), folder, String(port)], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const [address] = await once(readline.createInterface({ input: server.stdout }), 'line');
-  return { address, stop: () => server.kill() };
+  return { address, pid: server.pid, stop: () => server.kill() };
 }
 
-// As the machine's own checks start it: no connection but the page's own.
-export function launchBrowser() {
-  return chromium.launch({
-    executablePath: process.env.DADI_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+export const RECORDER = 'dadi-test-recorder.js';
+
+// The built page as the tests serve it: a copy whose index.html loads the
+// recorder first, which logs what the game writes in every engine alike
+// (not every driver can run a script before the page's own). Beside it,
+// in broken/, the same page without its module.
+export function testPageFolder() {
+  const folder = mkdtempSync(path.join(tmpdir(), 'dadi-page-'));
+  cpSync(pageDir, folder, { recursive: true });
+  writeFileSync(path.join(folder, RECORDER), readFileSync(path.join(here, 'recorder.js')));
+  const index = path.join(folder, 'index.html');
+  const html = readFileSync(index, 'utf8');
+  const withRecorder = html.replace('<script type="module"', `<script src="${RECORDER}"></script>\n<script type="module"`);
+  if (withRecorder === html) throw new Error('index.html has no module script to put the recorder before');
+  writeFileSync(index, withRecorder);
+  const broken = path.join(folder, 'broken');
+  cpSync(pageDir, broken, { recursive: true });
+  writeFileSync(path.join(broken, RECORDER), readFileSync(path.join(here, 'recorder.js')));
+  writeFileSync(path.join(broken, 'index.html'), withRecorder);
+  rmSync(path.join(broken, 'dadi.wasm'));
+  return folder;
 }
 
 // The server and the browser for a file's tests: started before them,
@@ -75,93 +95,85 @@ export function servedPage() {
     open: (options) => openGame(session.browser, session.server.address, options),
   };
   before(async () => {
-    session.server = await startServer();
-    session.browser = await launchBrowser();
+    session.folder = testPageFolder();
+    session.server = await startServer(0, session.folder);
+    session.browser = await engine.launch();
   });
   after(async () => {
     await session.browser?.close();
     session.server?.stop();
+    if (session.folder) rmSync(session.folder, { recursive: true, force: true });
   });
   return session;
 }
 
-// Before any script of the page: every write to the emulator is logged with
-// the page's clock, and so is every key press.
-function recordWrites() {
-  const decoder = new TextDecoder();
-  const writes = [];
-  const keys = [];
-  let terminal;
-  globalThis.dadiWrites = writes;
-  globalThis.dadiKeyTimes = keys;
-  Object.defineProperty(globalThis, 'dadiTerminal', {
-    configurable: true,
-    get: () => terminal,
-    set(value) {
-      terminal = value;
-      const write = value.write.bind(value);
-      value.write = (data, callback) => {
-        const text = typeof data === 'string' ? data : decoder.decode(data, { stream: true });
-        writes.push({ at: performance.now(), text });
-        return write(data, callback);
-      };
-    },
-  });
-  document.addEventListener('keydown', (event) => keys.push({ key: event.key, at: performance.now() }), true);
+// Runs `predicate(arg)` in the page until it holds.
+export async function waitInPage(tab, predicate, arg, { timeout = 10000, what = 'a condition' } = {}) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    if (await tab.evaluate(predicate, arg)) return;
+    if (Date.now() > deadline) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
 }
 
 // A page with the game in it, the menu on the screen.
 export async function openGame(browser, address, options = {}) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, ...options });
-  const requests = [];
-  page.on('request', (request) => requests.push(request.url()));
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  await page.addInitScript(recordWrites);
-  await page.goto(address);
-  const game = new Game(page, requests, errors);
+  const tab = await browser.newTab(options);
+  await tab.goto(address);
+  const game = new Game(tab);
   await game.waitFor(texts.menu);
   return game;
 }
 
 export class Game {
-  constructor(page, requests, errors) {
-    this.page = page;
-    this.requests = requests;
-    this.errors = errors;
+  constructor(tab) {
+    this.tab = tab;
   }
 
   // Everything the game wrote since the page was loaded.
   transcript() {
-    return this.page.evaluate(() => globalThis.dadiWrites.map((w) => w.text).join(''));
+    return this.tab.evaluate(() => globalThis.dadiWrites.map((w) => w.text).join(''));
   }
 
   writes() {
-    return this.page.evaluate(() => globalThis.dadiWrites);
+    return this.tab.evaluate(() => globalThis.dadiWrites);
   }
 
   keyTimes() {
-    return this.page.evaluate(() => globalThis.dadiKeyTimes);
+    return this.tab.evaluate(() => globalThis.dadiKeyTimes);
+  }
+
+  // What went wrong in the page: what its own listeners saw, and what the
+  // driver reports where it can.
+  async errors() {
+    return [...this.tab.errors, ...await this.tab.evaluate(() => globalThis.dadiErrors)];
+  }
+
+  // Every URL the page fetched (resource timing, the page itself first)
+  // and every one its policy refused.
+  requests() {
+    return this.tab.evaluate(() => ({
+      fetched: [location.href, ...performance.getEntriesByType('resource').map((entry) => entry.name)],
+      refused: globalThis.dadiRefused,
+    }));
   }
 
   // Waits until the transcript has `text` `count` times.
-  async waitFor(text, { count = 1, timeout = 10000 } = {}) {
-    await this.page.waitForFunction(
-      ([wanted, times]) => {
-        const all = globalThis.dadiWrites.map((w) => w.text).join('');
-        return all.split(wanted).length - 1 >= times;
-      },
-      [text, count],
-      { timeout, polling: 20 },
-    );
+  waitFor(text, { count = 1, timeout = 10000 } = {}) {
+    return waitInPage(this.tab, ([wanted, times]) => {
+      const all = globalThis.dadiWrites.map((w) => w.text).join('');
+      return all.split(wanted).length - 1 >= times;
+    }, [text, count], { timeout, what: JSON.stringify(text) });
+  }
+
+  waitUntil(predicate, arg, options) {
+    return waitInPage(this.tab, predicate, arg, options);
   }
 
   // The emulator's rows as it shows them, blanks at their ends left out.
   rows() {
-    return this.page.evaluate(() => {
+    return this.tab.evaluate(() => {
       const buffer = globalThis.dadiTerminal.buffer.active;
       const rows = [];
       for (let y = 0; y < buffer.length; ++y) rows.push(buffer.getLine(y).translateToString(true));
@@ -172,24 +184,38 @@ export class Game {
 
   // The emulator's rows once every write is parsed.
   async settledRows() {
-    await this.page.evaluate(() => new Promise((resolve) => globalThis.dadiTerminal.write('', resolve)));
+    await this.tab.evaluate(() => new Promise((resolve) => globalThis.dadiTerminal.write('', resolve)));
     return this.rows();
   }
 
+  columns() {
+    return this.tab.evaluate(() => globalThis.dadiTerminal.cols);
+  }
+
   type(text) {
-    return this.page.keyboard.type(text);
+    return this.tab.type(text);
   }
 
   press(key) {
-    return this.page.keyboard.press(key);
+    return this.tab.press(key);
   }
 
   paste(text) {
-    return this.page.evaluate((t) => globalThis.dadiTerminal.paste(t), text);
+    return this.tab.evaluate((t) => globalThis.dadiTerminal.paste(t), text);
   }
 
   status() {
-    return this.page.locator('#stato').textContent();
+    return this.tab.evaluate(() => document.getElementById('stato').textContent);
+  }
+
+  // Once the page has put up its "Gioca ancora" button.
+  async waitForEnd() {
+    await this.waitUntil(() => !document.getElementById('ancora').hidden, undefined,
+      { what: 'the end of the game' });
+  }
+
+  close() {
+    return this.tab.close();
   }
 }
 

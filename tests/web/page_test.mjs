@@ -5,7 +5,7 @@ import { once } from 'node:events';
 import net from 'node:net';
 import { describe, test } from 'node:test';
 import {
-  CLS, COLOURS, PAUSE, rowsOf, servedPage, startServer, texts,
+  CLS, COLOURS, PAUSE, RECORDER, rowsOf, servedPage, startServer, texts,
 } from './harness.mjs';
 
 const session = servedPage();
@@ -17,7 +17,7 @@ describe('the page', () => {
     const game = await session.open();
     assert.equal(await game.transcript(), menuScreen);
     assert.deepEqual(await game.settledRows(), rowsOf(texts.menu));
-    const cells = await game.page.evaluate(() => {
+    const cells = await game.tab.evaluate(() => {
       const line = globalThis.dadiTerminal.buffer.active.getLine(1);
       const letter = line.getCell(25);  // the G of the title
       const blank = line.getCell(70);
@@ -32,13 +32,13 @@ describe('the page', () => {
     // on blank cells too: the clear paints them.
     assert.deepEqual(cells[0], { char: 'G', background: [true, 15], text: [true, 12] });
     assert.deepEqual(cells[1].background, [true, 15]);
-    assert.equal(await game.page.title(), 'Gioco dei Dadi');
-    assert.equal(await game.page.getAttribute('html', 'lang'), 'it');
+    assert.deepEqual(await game.tab.evaluate(() => [document.title, document.documentElement.lang]),
+      ['Gioco dei Dadi', 'it']);
     // The keyboard is the game's with no click.
-    assert.equal(await game.page.evaluate(() => document.activeElement
+    assert.equal(await game.tab.evaluate(() => document.activeElement
       === globalThis.dadiTerminal.textarea), true);
-    assert.deepEqual(game.errors, []);
-    await game.page.close();
+    assert.deepEqual(await game.errors(), []);
+    await game.close();
   });
 
   test('shows the guide, then an invalid choice, each with its pause', async () => {
@@ -56,7 +56,7 @@ describe('the page', () => {
     const expected = `${menuScreen}i\n${CLS}${texts.guide}${PAUSE}\n${menuScreen}k\n` +
       `${CLS}${texts.invalidChoice}${PAUSE}`;
     assert.equal(await game.transcript(), expected);
-    await game.page.close();
+    await game.close();
   });
 
   test('edits names with accented letters with Backspace, Ctrl-U and Ctrl-W', async () => {
@@ -82,7 +82,38 @@ describe('the page', () => {
     await game.press('Enter');
     await game.waitFor('Niccolò fai la tua puntata = ');
     await game.waitFor('Credito Niccolò = 100 -- Credito Zoë = 100');
-    await game.page.close();
+    await game.close();
+  });
+
+  test('a field at rest takes keys, and text an input method sends after one', async (context) => {
+    const game = await session.open();
+    const pointer = await game.tab.evaluate(() => matchMedia('(hover: hover) and (pointer: fine)').matches);
+    if (!pointer) {
+      // Headless Firefox reports no mouse, as a phone does: there the field
+      // is always writable.
+      context.skip('this browser reports no mouse: the field never rests');
+      await game.close();
+      return;
+    }
+    const atRest = () => game.waitUntil(() => globalThis.dadiTerminal.textarea.readOnly, undefined,
+      { what: 'the field at rest' });
+    await atRest();
+    await game.type('g');
+    await game.press('Enter');
+    await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
+    await atRest();
+    await game.type('ò');
+    let expected = 'ò';
+    if (game.tab.insertText) {
+      // An input method's text comes with no key of its own, after the key
+      // that started it: here Shift.
+      await atRest();
+      await game.press('Shift');
+      await game.tab.insertText('李');
+      expected += '李';
+    }
+    assert.equal((await game.settledRows()).at(-1), `        Giocatore 1 inserisci il tuo nome = ${expected}`);
+    await game.close();
   });
 
   test('says goodbye on E, ends, and plays again from a fresh start', async () => {
@@ -93,20 +124,22 @@ describe('the page', () => {
     assert.equal(await game.transcript(), `${menuScreen}e\n${CLS}${texts.farewell}${PAUSE}`);
     assert.equal(await game.status(), '');
     await game.press('z');
-    await game.page.waitForSelector('#ancora:not([hidden])');
+    await game.waitForEnd();
     assert.match(await game.status(), /Il gioco è terminato/);
     // The button has the keyboard: Enter starts the game again.
+    assert.equal(await game.tab.evaluate(() => document.activeElement.id), 'ancora');
     await game.press('Enter');
     await game.waitFor(texts.menu, { count: 2 });
-    assert.equal(await game.page.isHidden('#ancora'), true);
+    assert.equal(await game.tab.evaluate(() => document.getElementById('ancora').hidden), true);
     assert.equal(await game.status(), '');
     assert.deepEqual(await game.settledRows(), rowsOf(texts.menu));
     // A new game, not the old one's leftovers: it plays on.
     await game.type('i');
     await game.press('Enter');
     await game.waitFor(texts.guide, { count: 1 });
-    assert.deepEqual(game.errors, []);
-    await game.page.close();
+    // A game that ended as it should is no error, in any engine.
+    assert.deepEqual(await game.errors(), []);
+    await game.close();
   });
 
   test('ends on Ctrl-D at a prompt, as the terminal does', async () => {
@@ -115,29 +148,34 @@ describe('the page', () => {
     await game.press('Enter');
     await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
     await game.press('Control+d');
-    await game.page.waitForSelector('#ancora:not([hidden])');
+    await game.waitForEnd();
     assert.match(await game.status(), /Il gioco è terminato/);
-    assert.deepEqual(game.errors, []);
-    await game.page.close();
+    assert.deepEqual(await game.errors(), []);
+    await game.close();
   });
 
-  test('asks for nothing but its own files, and stores nothing', async () => {
+  test('asks for nothing but its own files, each once, and stores nothing', async () => {
     const game = await session.open();
     const origin = new URL(session.server.address).origin;
-    const elsewhere = game.requests.filter((url) => new URL(url).origin !== origin);
-    assert.deepEqual(elsewhere, []);
-    const files = game.requests.map((url) => new URL(url).pathname).sort();
+    const { fetched, refused } = await game.requests();
+    assert.deepEqual(fetched.filter((url) => new URL(url).origin !== origin), []);
+    assert.deepEqual(refused, []);
+    const files = fetched.map((url) => new URL(url).pathname)
+      .filter((file) => file !== `/${RECORDER}`).sort();
     assert.deepEqual(files, ['/', '/addon-fit.mjs', '/dadi-page.css', '/dadi-page.js',
       '/dadi.js', '/dadi.svg', '/dadi.wasm', '/xterm.css', '/xterm.mjs']);
-    const policy = await game.page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+    const policy = await game.tab.evaluate(() => document
+      .querySelector('meta[http-equiv="Content-Security-Policy"]').content);
     assert.match(policy, /default-src 'none'/);
-    // The policy holds: a request elsewhere is refused by the browser itself.
-    const refused = await game.page.evaluate(() => fetch('http://192.0.2.1/').then(() => false, () => true));
-    assert.equal(refused, true);
-    const stored = await game.page.evaluate(() => [localStorage.length, sessionStorage.length,
+    // The policy holds: a request to another origin (on this machine) is
+    // refused by the browser itself.
+    const elsewhere = await game.tab.evaluate(() => fetch('http://127.0.0.2:9/').then(() => 'sent', () => 'refused'));
+    assert.equal(elsewhere, 'refused');
+    assert.deepEqual((await game.requests()).refused, ['http://127.0.0.2:9/']);
+    const stored = await game.tab.evaluate(() => [localStorage.length, sessionStorage.length,
       document.cookie]);
     assert.deepEqual(stored, [0, 0, '']);
-    await game.page.close();
+    await game.close();
   });
 
   test('keeps the game going when reloaded mid-match: a new game starts', async () => {
@@ -145,20 +183,20 @@ describe('the page', () => {
     await game.type('p');
     await game.press('Enter');
     await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
-    await game.page.reload();
+    await game.tab.reload();
     await game.waitFor(texts.menu);
     assert.equal(await game.transcript(), menuScreen);
-    await game.page.close();
+    await game.close();
   });
 
   test('turns on the emulator\'s screen-reader mode from its switch', async () => {
     const game = await session.open();
-    await game.page.check('#lettore');
-    assert.equal(await game.page.evaluate(() => globalThis.dadiTerminal.options.screenReaderMode), true);
+    await game.tab.click('#lettore');
+    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.options.screenReaderMode), true);
     // The screen's text is then in the page for a reader to read.
-    await game.page.waitForFunction(() => document.querySelector('.xterm-accessibility-tree')
-      ?.textContent.includes('Gioco dei Dadi'));
-    await game.page.close();
+    await game.waitUntil(() => document.querySelector('.xterm-accessibility-tree')
+      ?.textContent.includes('Gioco dei Dadi'), undefined, { what: 'the accessibility tree' });
+    await game.close();
   });
 
   test('is served on another free port when the one asked for is taken', async () => {

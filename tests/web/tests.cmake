@@ -1,9 +1,18 @@
-# The page in Debian's Chromium, driven headless by playwright-core, served
-# on 127.0.0.1 from the folder the build put together.
+# The page in three browser engines, one set of scenarios for all: Debian's
+# Chromium (playwright-core), Firefox ESR (puppeteer-core over WebDriver
+# BiDi) and WebKitGTK (WebKitWebDriver with selenium-webdriver, on a virtual
+# display), each served on 127.0.0.1 from the folder the build put together.
 find_program(DADI_NODE node REQUIRED)
-foreach(suite page match faults)
-  add_test(NAME web_${suite}
-    COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/${suite}_test.mjs)
-  set_tests_properties(web_${suite} PROPERTIES LABELS browser TIMEOUT 300
-    ENVIRONMENT "DADI_PAGE_DIR=${DADI_PAGE_DIR};DADI_SCREENSHOT=${CMAKE_BINARY_DIR}/web-page.png")
+foreach(engine chromium firefox webkit)
+  foreach(suite page match faults)
+    add_test(NAME web_${suite}_${engine}
+      COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/${suite}_test.mjs)
+    set(environment "DADI_PAGE_DIR=${DADI_PAGE_DIR};DADI_BROWSER=${engine}")
+    # The README's picture comes from Chromium.
+    if(engine STREQUAL "chromium")
+      list(APPEND environment "DADI_SCREENSHOT=${CMAKE_BINARY_DIR}/web-page.png")
+    endif()
+    set_tests_properties(web_${suite}_${engine} PROPERTIES LABELS browser TIMEOUT 600
+      ENVIRONMENT "${environment}")
+  endforeach()
 endforeach()

@@ -5,8 +5,7 @@
 #include <emscripten.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 #include <iostream>
 #include <streambuf>
 
@@ -76,17 +75,16 @@ void wait_ms(int milliseconds) {
   }
 }
 
-// The page hears of the end through the runtime's exit, with the status.
 void end_process(int status) {
   flush_game_output();
-  std::exit(status);
+  page::finish(status);
 }
 
 void end_on_failure(const char* what, int error) {
   flush_before_failure();
   char message[256];
   page::write(message, failure_message(message, sizeof message, what, error));
-  std::exit(1);
+  page::finish(1);
 }
 
 }  // namespace console

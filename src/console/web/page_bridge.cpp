@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 // The text is copied out of the module's memory at once: the emulator
 // parses it later, when that memory may hold something else.
 EM_JS(void, dadi_page_write, (const char* bytes, std::size_t size), {
@@ -23,6 +25,14 @@ EM_ASYNC_JS(std::size_t, dadi_page_wrapped_rows_above_cursor, (), {
 
 EM_JS(std::size_t, dadi_page_columns, (), { return Module.dadiPage.columns(); });
 
+// The module then sleeps for good, as an ended process does nothing more.
+// The runtime's own exit would throw the status through the browser's
+// promises after a wait, which some engines report as an error.
+EM_ASYNC_JS(void, dadi_page_finish, (int status), {
+  Module.dadiPage.finished(status);
+  await new Promise(() => {});
+});
+
 namespace page {
 
 void write(const char* bytes, std::size_t size) {
@@ -38,5 +48,10 @@ ReadResult read(char* into, std::size_t size, int timeout_ms) {
 std::size_t wrapped_rows_above_cursor() { return dadi_page_wrapped_rows_above_cursor(); }
 
 std::size_t columns() { return dadi_page_columns(); }
+
+void finish(int status) {
+  dadi_page_finish(status);
+  std::abort();  // never reached: the page never wakes the module again
+}
 
 }  // namespace page

@@ -30,4 +30,8 @@ std::size_t wrapped_rows_above_cursor();
 // The emulator's width in columns, as it is now.
 std::size_t columns();
 
+// Tells the page the game has ended with `status`; nothing of the game runs
+// after it.
+[[noreturn]] void finish(int status);
+
 }  // namespace page

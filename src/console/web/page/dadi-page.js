@@ -2,7 +2,9 @@
 // game's module started in it, and a way to play again when it ends.
 
 // Fetched and compiled at once, alongside the scripts below: the page waits
-// for the slowest file, not for each in turn.
+// for the slowest file, not for each in turn. (A preload link would start
+// it sooner, but WebKit does not reuse a preloaded fetch: it would come
+// down twice.)
 const compiledGame = WebAssembly.compileStreaming(fetch('dadi.wasm'));
 
 const status = document.getElementById('stato');
@@ -72,6 +74,52 @@ class TypedKeys {
   }
 }
 
+// A focused field's caret blinks, even unseen, and WebKit repaints for every
+// blink (Chromium stops with the style sheet's caret-animation; WebKit and
+// Firefox know no such rule): an idle page would keep a core busy. A
+// read-only field has no caret. After two seconds with no input the
+// emulator's field turns read-only, and writable again at the first key or
+// pointer press, before the browser acts on it; each time it is focused
+// anew, as WebKit settles its caret, and input methods their field, only
+// on focus. Only with a mouse and a keyboard: a phone's on-screen keyboard
+// needs a writable field, and so does a screen reader, which would call the
+// field read-only. Once an input method composes, the field stays writable
+// for good: a key typed at rest would reach the game before the input
+// method saw it.
+function quietCaret(field, readerOn) {
+  if (!matchMedia('(hover: hover) and (pointer: fine)').matches) return () => {};
+  let timer;
+  let refocusing = false;
+  let composes = false;
+  const refocus = () => {
+    refocusing = true;
+    field.blur();
+    field.focus({ preventScroll: true });
+    refocusing = false;
+  };
+  const rest = () => {
+    if (composes || readerOn() || document.activeElement !== field) return;
+    field.readOnly = true;
+    refocus();
+  };
+  const wake = () => {
+    if (refocusing) return;
+    clearTimeout(timer);
+    if (field.readOnly) {
+      field.readOnly = false;
+      if (document.activeElement === field) refocus();
+    }
+    timer = setTimeout(rest, 2000);
+  };
+  for (const type of ['keydown', 'pointerdown', 'focusin']) document.addEventListener(type, wake, true);
+  field.addEventListener('compositionstart', () => {
+    composes = true;
+    wake();
+  });
+  wake();
+  return wake;
+}
+
 function say(text) {
   status.textContent = text;
 }
@@ -111,8 +159,10 @@ async function main() {
   }).observe(box);
   // A tap anywhere on the terminal brings up a phone's keyboard.
   box.addEventListener('pointerup', () => terminal.focus());
+  const wakeCaret = quietCaret(terminal.textarea, () => screenReader.checked);
   screenReader.addEventListener('change', () => {
     terminal.options.screenReaderMode = screenReader.checked;
+    wakeCaret();
   });
   // For whoever drives the page from outside (its tests): the emulator.
   globalThis.dadiTerminal = terminal;
@@ -124,12 +174,6 @@ async function main() {
   terminal.onResize(({ cols }) => {
     if (cols !== columns) keys?.widthChanged();
     columns = cols;
-  });
-
-  // The runtime's exit after a wait comes back as a rejected promise that
-  // carries the status: the end of a game, not an error.
-  window.addEventListener('unhandledrejection', (event) => {
-    if (event.reason?.name === 'ExitStatus') event.preventDefault();
   });
 
   function gameOver(exitStatus) {
@@ -153,6 +197,7 @@ async function main() {
         write: (bytes) => terminal.write(bytes),
         read: (most, timeoutMs) => ownKeys.read(most, timeoutMs),
         columns: () => terminal.cols,
+        finished: gameOver,
         wrappedRowsAboveCursor: () => new Promise((resolve) => {
           // Counted once the emulator has shown all it was given.
           terminal.write('', () => {
@@ -173,11 +218,8 @@ async function main() {
       },
       print: (text) => terminal.write(`${text}\n`),
       printErr: (text) => terminal.write(`${text}\n`),
-      onExit: gameOver,
       onAbort: () => gameOver(1),
-    }).catch((error) => {
-      if (error?.name !== 'ExitStatus') gameOver(1);
-    });
+    }).catch(() => gameOver(1));
     terminal.focus();
   }
 

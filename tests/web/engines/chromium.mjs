@@ -1,0 +1,72 @@
+// Debian's Chromium, headless, through playwright-core.
+import { chromium } from 'playwright-core';
+
+export const name = 'chromium';
+
+// As the machine's own checks start it: no connection but the page's own.
+export async function launch() {
+  const browser = await chromium.launch({
+    executablePath: process.env.DADI_CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  return {
+    pid: () => null,
+    // A context of its own: nothing cached, nothing shared with other tabs.
+    async newTab({ width = 1280, height = 800, mobile = false } = {}) {
+      const context = await browser.newContext({
+        viewport: { width, height }, isMobile: mobile, hasTouch: mobile,
+      });
+      return new ChromiumTab(await context.newPage(), context);
+    },
+    close: () => browser.close(),
+  };
+}
+
+class ChromiumTab {
+  constructor(page, context) {
+    this.page = page;
+    this.context = context;
+    this.errors = [];
+    page.on('pageerror', (error) => this.errors.push(`pageerror: ${error.message}`));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.errors.push(`console: ${message.text()}`);
+    });
+  }
+
+  goto(url) { return this.page.goto(url); }
+  reload() { return this.page.reload(); }
+  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+  // A key press for every character, as a keyboard gives: the driver's own
+  // typing inserts a letter it has no key for (ò, say) with no key press
+  // at all, which no keyboard does; such a letter goes through the DevTools
+  // protocol as a key of its own.
+  async type(text) {
+    for (const character of text) {
+      if (/^[\x20-\x7e]$/.test(character)) {
+        await this.page.keyboard.press(character);
+      } else {
+        this.cdp ??= await this.context.newCDPSession(this.page);
+        await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character });
+        await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
+      }
+    }
+  }
+
+  press(key) { return this.page.keyboard.press(key); }
+  // Text as an input method or dictation sends it: no key press.
+  insertText(text) { return this.page.keyboard.insertText(text); }
+  click(selector) { return this.page.click(selector); }
+  tap(selector) { return this.page.tap(selector); }
+  setSize(width, height) { return this.page.setViewportSize({ width, height }); }
+  screenshot(path) { return this.page.screenshot({ path }); }
+  close() { return this.context.close(); }
+
+  // As a hidden tab's timers are held back: all of them, for `ms`.
+  async freeze(ms) {
+    const cdp = await this.context.newCDPSession(this.page);
+    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+  }
+}
