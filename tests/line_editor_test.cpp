@@ -233,4 +233,21 @@ TEST(LineEditor, ShowsTheLineAsItWasEchoed) {
   EXPECT_EQ(editor.shown(80), "a    b^A");
 }
 
+TEST(LineEditor, ErasesFromWhereTheLineStartsAfterTheWindowWidens) {
+  // A prompt 50 cells long in a window 40 wide: the line starts at column
+  // 10 of the prompt's second row. Widened to 80, the prompt fits one row
+  // and the line starts at column 50 of it.
+  LineEditor editor(keys, 10, xterm);
+  KeyDecoder decoder;
+  decoder.feed("gx");
+  std::string echo;
+  while (const std::optional<Key> key = decoder.next()) editor.take(*key, 40, echo);
+  editor.restart_at(50);
+  echo.clear();
+  decoder.feed("\x7f");
+  while (const std::optional<Key> key = decoder.next()) editor.take(*key, 80, echo);
+  EXPECT_EQ(echo, "\r\x1b[51C\x1b[J") << "only the x goes, the prompt stays";
+  EXPECT_EQ(editor.shown(80), "g");
+}
+
 }  // namespace

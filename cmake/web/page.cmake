@@ -6,6 +6,9 @@ set(dadi_node_modules ${PROJECT_SOURCE_DIR}/node_modules)
 set(dadi_page_files
   ${dadi_page_source}/index.html
   ${dadi_page_source}/dadi-page.js
+  ${dadi_page_source}/dadi-avvio.js
+  ${dadi_page_source}/dadi-load.js
+  ${dadi_page_source}/dadi-keys.js
   ${dadi_page_source}/dadi-page.css
   ${PROJECT_SOURCE_DIR}/packaging/icons/dadi.svg
   ${dadi_node_modules}/@xterm/xterm/lib/xterm.mjs

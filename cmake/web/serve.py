@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Serves the page's folder on 127.0.0.1, on the port asked for or, when that
-one is taken, on a free one; prints the address and serves until Ctrl-C."""
+one is taken, on a free one; prints the address and serves until Ctrl-C.
+Files go gzip'd to a browser that takes it, as static hosts send them."""
+import email.utils
 import functools
+import gzip
 import http.server
+import os
 import sys
 
 
@@ -19,8 +23,34 @@ class PageFiles(http.server.SimpleHTTPRequestHandler):
         ".html": "text/html; charset=utf-8",
     }
 
+    compressed = {}  # path -> (modification time, gzip'd bytes), shared by all requests
+
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)
         pass
+
+    def do_GET(self):  # noqa: N802 (the base class's name)
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        accepted = self.headers.get("Accept-Encoding", "")
+        if "gzip" not in accepted or not os.path.isfile(path):
+            super().do_GET()
+            return
+        modified = os.path.getmtime(path)
+        cached = self.compressed.get(path)
+        if cached is None or cached[0] != modified:
+            with open(path, "rb") as file:
+                cached = (modified, gzip.compress(file.read(), compresslevel=9, mtime=0))
+            self.compressed[path] = cached
+        body = cached[1]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
+        self.end_headers()
+        self.wfile.write(body)
 
 
 def main():

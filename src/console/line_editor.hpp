@@ -61,6 +61,13 @@ class LineEditor {
   // The line as the screen shows it (its line break aside), to paint it again.
   std::string shown(std::size_t width) const;
 
+  // The line now starts at `start_column`: after a new width, the prompt
+  // before it wraps anew.
+  void restart_at(std::size_t start_column) {
+    start_ = start_column;
+    end_width_ = 0;
+  }
+
  private:
   Outcome take_control(unsigned char byte, std::size_t width, std::string& echo);
   void append(const std::string& bytes, std::size_t width, std::string& echo);

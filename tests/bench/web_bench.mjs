@@ -2,7 +2,7 @@
 // each browser engine the page is tested in; see docs/performance.md.
 //   usage: node web_bench.mjs [ENGINE...]   (default: chromium firefox webkit;
 //          DADI_PAGE_DIR: the built page, build-web/)
-import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import {
@@ -35,7 +35,7 @@ async function coldLoad(browser, address) {
     globalThis.dadiTerminal.write('', () => resolve(performance.now()));
   }));
   const starts = await game.tab.evaluate(() => performance.getEntriesByType('resource')
-    .filter((entry) => !/\.svg$|recorder/.test(entry.name)).map((entry) => entry.startTime));
+    .filter((entry) => !/\.svg$|recorder|axe/.test(entry.name)).map((entry) => entry.startTime));
   await game.close();
   return { at, spread: Math.max(...starts) - Math.min(...starts) };
 }
@@ -69,10 +69,15 @@ function descendantsCpu(except) {
   return total;
 }
 
+// Long enough for /proc's 10 ms ticks to tell an idle page from another.
+const IDLE_MS = 20000;
+
+// After 5 s to settle: the load's last work (WebKit compiles the module
+// again, optimised, in the background) and the field's turn to rest.
 async function idleCpu(except) {
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await new Promise((resolve) => setTimeout(resolve, 5000));
   const before = descendantsCpu(except);
-  await new Promise((resolve) => setTimeout(resolve, 10000));
+  await new Promise((resolve) => setTimeout(resolve, IDLE_MS));
   return descendantsCpu(except) - before;
 }
 
@@ -114,15 +119,15 @@ async function measure(engineName, server) {
     let gameCpu = 0;
     for (let round = 0; round < 3; ++round) {
       const empty = await browser.newTab();
-      await empty.goto(`${server.address}empty.html`);
+      await empty.goto(`${server.address}vuota.html`);
       emptyCpu += await idleCpu(server.pids);
       await empty.close();
       const game = await openGame(browser, server.address);
       gameCpu += await idleCpu(server.pids);
       await game.close();
     }
-    const percent = (seconds) => `${(seconds * 10 / 3).toFixed(2)} %`;  // of one core, per 10 s
-    row(figure('CPU over 10 s waiting for a key, every process of the browser (3 turns)'),
+    const percent = (seconds) => `${(seconds * 100000 / 3 / IDLE_MS).toFixed(2)} %`;  // of one core
+    row(figure(`CPU over ${IDLE_MS / 1000} s waiting for a key, every process of the browser (3 turns)`),
       `${percent(gameCpu)} of a core; empty page ${percent(emptyCpu)}`
       + ` (${(gameCpu / emptyCpu).toFixed(2)}×)`, 'at most 1.2× the empty page');
 
@@ -136,7 +141,6 @@ async function measure(engineName, server) {
 }
 
 const folder = testPageFolder();
-writeFileSync(path.join(folder, 'empty.html'), '<!DOCTYPE html><title>vuota</title>');
 const server = await startServer(0, folder);
 server.pids = [server.pid];
 try {

@@ -100,11 +100,9 @@ describe('bad input and faults', () => {
   test('a module that does not load is told in Italian, and is an error', async () => {
     const tab = await session.browser.newTab();
     await tab.goto(new URL('broken/', session.server.address).href);
-    // The status holds the page's <noscript> text until its script speaks.
-    await waitInPage(tab, () => !document.querySelector('#stato noscript'), undefined,
-      { what: 'a message from the page' });
-    assert.match(await tab.evaluate(() => document.getElementById('stato').textContent),
-      /^Impossibile caricare il gioco/);
+    await waitInPage(tab, () => !document.getElementById('stato').textContent.startsWith('Caricamento'),
+      undefined, { what: 'a message from the page' });
+    assert.match(await tab.evaluate(() => document.getElementById('stato').textContent), /dadi\.wasm/);
     // A real failure is still told to whoever looks at the page's errors.
     const errors = await tab.evaluate(() => globalThis.dadiErrors);
     assert.ok(errors.some((error) => error.startsWith('console.error:')), errors.join('\n'));
@@ -119,6 +117,12 @@ describe('bad input and faults', () => {
     await (game.tab.tap ? game.tab.tap('#terminale') : game.tab.click('#terminale'));
     assert.equal(await game.tab.evaluate(() => document.activeElement
       === globalThis.dadiTerminal.textarea), true);
+    // A finger's phone keeps the field writable, for its on-screen
+    // keyboard (only Chromium's driver makes the page a phone's).
+    if (await game.tab.evaluate(() => matchMedia('(pointer: coarse)').matches)) {
+      await new Promise((resolve) => setTimeout(resolve, 2500));
+      assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.readOnly), false);
+    }
     await game.type('i');
     await game.press('Enter');
     await game.waitFor(texts.guide);

@@ -66,25 +66,32 @@ export async function startServer(port = 0, folder = pageDir) {
 }
 
 export const RECORDER = 'dadi-test-recorder.js';
+export const AXE = 'axe.min.js';
+const axeSource = path.join(root, 'node_modules', 'axe-core', AXE);
 
 // The built page as the tests serve it: a copy whose index.html loads the
 // recorder first, which logs what the game writes in every engine alike
-// (not every driver can run a script before the page's own). Beside it,
-// in broken/, the same page without its module.
+// (not every driver can run a script before the page's own), and the
+// accessibility checker axe-core (the page's policy allows its own origin's
+// scripts only). Beside it an empty page of the same origin, and in broken/
+// the same page without its module.
 export function testPageFolder() {
   const folder = mkdtempSync(path.join(tmpdir(), 'dadi-page-'));
   cpSync(pageDir, folder, { recursive: true });
-  writeFileSync(path.join(folder, RECORDER), readFileSync(path.join(here, 'recorder.js')));
   const index = path.join(folder, 'index.html');
   const html = readFileSync(index, 'utf8');
-  const withRecorder = html.replace('<script type="module"', `<script src="${RECORDER}"></script>\n<script type="module"`);
-  if (withRecorder === html) throw new Error('index.html has no module script to put the recorder before');
-  writeFileSync(index, withRecorder);
+  const withRecorder = html.replace('<script src="dadi-avvio.js">',
+    `<script src="${RECORDER}"></script>\n<script src="${AXE}"></script>\n<script src="dadi-avvio.js">`);
+  if (withRecorder === html) throw new Error('index.html has no start-up script to put the recorder before');
+  writeFileSync(path.join(folder, 'vuota.html'), '<!DOCTYPE html><html lang="it"><title>vuota</title></html>');
   const broken = path.join(folder, 'broken');
   cpSync(pageDir, broken, { recursive: true });
-  writeFileSync(path.join(broken, RECORDER), readFileSync(path.join(here, 'recorder.js')));
-  writeFileSync(path.join(broken, 'index.html'), withRecorder);
   rmSync(path.join(broken, 'dadi.wasm'));
+  for (const where of [folder, broken]) {
+    writeFileSync(path.join(where, RECORDER), readFileSync(path.join(here, 'recorder.js')));
+    writeFileSync(path.join(where, AXE), readFileSync(axeSource));
+    writeFileSync(path.join(where, 'index.html'), withRecorder);
+  }
   return folder;
 }
 
@@ -111,7 +118,8 @@ export function servedPage() {
 export async function waitInPage(tab, predicate, arg, { timeout = 10000, what = 'a condition' } = {}) {
   const deadline = Date.now() + timeout;
   for (;;) {
-    if (await tab.evaluate(predicate, arg)) return;
+    // A page in the middle of a navigation answers nothing: ask again.
+    if (await tab.evaluate(predicate, arg).catch(() => false)) return;
     if (Date.now() > deadline) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }

@@ -5,7 +5,7 @@ import { once } from 'node:events';
 import net from 'node:net';
 import { describe, test } from 'node:test';
 import {
-  CLS, COLOURS, PAUSE, RECORDER, rowsOf, servedPage, startServer, texts,
+  AXE, CLS, COLOURS, PAUSE, RECORDER, rowsOf, servedPage, startServer, texts,
 } from './harness.mjs';
 
 const session = servedPage();
@@ -85,16 +85,8 @@ describe('the page', () => {
     await game.close();
   });
 
-  test('a field at rest takes keys, and text an input method sends after one', async (context) => {
+  test('a field at rest takes keys, and text an input method sends after one', async () => {
     const game = await session.open();
-    const pointer = await game.tab.evaluate(() => matchMedia('(hover: hover) and (pointer: fine)').matches);
-    if (!pointer) {
-      // Headless Firefox reports no mouse, as a phone does: there the field
-      // is always writable.
-      context.skip('this browser reports no mouse: the field never rests');
-      await game.close();
-      return;
-    }
     const atRest = () => game.waitUntil(() => globalThis.dadiTerminal.textarea.readOnly, undefined,
       { what: 'the field at rest' });
     await atRest();
@@ -161,9 +153,9 @@ describe('the page', () => {
     assert.deepEqual(fetched.filter((url) => new URL(url).origin !== origin), []);
     assert.deepEqual(refused, []);
     const files = fetched.map((url) => new URL(url).pathname)
-      .filter((file) => file !== `/${RECORDER}`).sort();
-    assert.deepEqual(files, ['/', '/addon-fit.mjs', '/dadi-page.css', '/dadi-page.js',
-      '/dadi.js', '/dadi.svg', '/dadi.wasm', '/xterm.css', '/xterm.mjs']);
+      .filter((file) => file !== `/${RECORDER}` && file !== `/${AXE}`).sort();
+    assert.deepEqual(files, ['/', '/addon-fit.mjs', '/dadi-avvio.js', '/dadi-keys.js', '/dadi-load.js',
+      '/dadi-page.css', '/dadi-page.js', '/dadi.js', '/dadi.svg', '/dadi.wasm', '/xterm.css', '/xterm.mjs']);
     const policy = await game.tab.evaluate(() => document
       .querySelector('meta[http-equiv="Content-Security-Policy"]').content);
     assert.match(policy, /default-src 'none'/);

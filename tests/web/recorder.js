@@ -8,11 +8,13 @@
   const keys = [];
   const errors = [];
   const refused = [];
+  const copied = [];
   let terminal;
   globalThis.dadiWrites = writes;
   globalThis.dadiKeyTimes = keys;
   globalThis.dadiErrors = errors;
   globalThis.dadiRefused = refused;
+  globalThis.dadiCopied = copied;
   Object.defineProperty(globalThis, 'dadiTerminal', {
     configurable: true,
     get: () => terminal,
@@ -29,6 +31,8 @@
   document.addEventListener('keydown', (event) => keys.push({ key: event.key, at: performance.now() }), true);
   window.addEventListener('error', (event) => errors.push(`error: ${event.message}`));
   window.addEventListener('unhandledrejection', (event) => errors.push(`unhandled rejection: ${event.reason}`));
+  // After the emulator has put its selection on the clipboard.
+  document.addEventListener('copy', (event) => copied.push(event.clipboardData?.getData('text/plain') ?? ''));
   document.addEventListener('securitypolicyviolation', (event) => refused.push(event.blockedURI));
   const consoleError = console.error.bind(console);
   console.error = (...parts) => {

@@ -66,12 +66,13 @@ void read_key() {
 }
 
 // A browser may wake a sleeper early or late (and late by seconds in a
-// hidden tab): the clock decides, never the timer.
+// hidden tab): the clock decides, never the timer. A new width meanwhile
+// has the cursor's row painted again, as the emulator cut it.
 void wait_ms(int milliseconds) {
   flush_game_output();
   const double deadline = emscripten_get_now() + milliseconds;
   for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
-    emscripten_sleep(static_cast<unsigned>(std::ceil(deadline - now)));
+    if (page::pause(static_cast<int>(std::ceil(deadline - now)))) page_keyboard::on_new_width();
   }
 }
 

@@ -19,6 +19,10 @@ EM_ASYNC_JS(int, dadi_page_read, (char* into, std::size_t size, int timeout_ms),
   return typed.length;
 });
 
+EM_ASYNC_JS(int, dadi_page_pause, (int ms), {
+  return (await Module.dadiPage.pause(ms)) ? 1 : 0;
+});
+
 EM_ASYNC_JS(std::size_t, dadi_page_wrapped_rows_above_cursor, (), {
   return await Module.dadiPage.wrappedRowsAboveCursor();
 });
@@ -44,6 +48,8 @@ ReadResult read(char* into, std::size_t size, int timeout_ms) {
   if (got < 0) return {0, true};
   return {static_cast<std::size_t>(got), false};
 }
+
+bool pause(int ms) { return dadi_page_pause(ms) != 0; }
 
 std::size_t wrapped_rows_above_cursor() { return dadi_page_wrapped_rows_above_cursor(); }
 

@@ -23,6 +23,10 @@ struct ReadResult {
 // runs on meanwhile.
 ReadResult read(char* into, std::size_t size, int timeout_ms);
 
+// Sleeps `ms` milliseconds, or less when the emulator's width changes
+// first: then true. What the person types meanwhile stays queued.
+bool pause(int ms);
+
 // How many rows of the cursor's line lie above the cursor's row: the rows
 // the emulator wrapped it onto, once it has shown all it was given.
 std::size_t wrapped_rows_above_cursor();

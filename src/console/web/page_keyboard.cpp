@@ -45,24 +45,31 @@ Key next_key(OnNewWidth on_new_width) {
 
 // The emulator reflows every row for a new width but the cursor's, which it
 // cuts, as it leaves that one to the program: as a shell does, the prompt
-// and the line are painted again from the row where they start.
-std::string painted_again(const LineEditor& editor, const CursorMoves& moves) {
-  std::string out = "\r";
-  if (const std::size_t rows = page::wrapped_rows_above_cursor(); rows > 0) out += moves.up(rows);
-  out += moves.erase_to_end();
-  out += page_screen::current_row();
+// and the line are painted again from the row where they start, and the
+// line now starts where the prompt, wrapped anew, ends.
+std::string painted_again(LineEditor& editor, const CursorMoves& moves) {
+  std::string out = page_screen::row_painted_again(moves);
+  editor.restart_at(page_screen::cursor_column(page::columns()));
   out += editor.shown(page::columns());
   return out;
+}
+
+const XtermMoves moves;
+
+void paint_row_again() {
+  const std::string paint = page_screen::row_painted_again(moves);
+  page::write(paint.data(), paint.size());
 }
 
 }  // namespace
 
 void read_key_press() {
-  next_key([] {});
+  next_key(paint_row_again);
 }
 
+void on_new_width() { paint_row_again(); }
+
 std::size_t read_line(char* into, std::size_t size) {
-  static const XtermMoves moves;
   LineEditor editor(editing_keys, page_screen::cursor_column(page::columns()), moves);
   for (;;) {
     const Key key = next_key([&] {

@@ -9,6 +9,10 @@ namespace page_keyboard {
 // Waits for one key press; a key that sends several bytes counts once.
 void read_key_press();
 
+// Paints the cursor's row again after the emulator's width changed (it cuts
+// that row) while no read was waiting.
+void on_new_width();
+
 // Reads one line with echo and editing, its line break included. Returns the
 // bytes stored, 0 when Ctrl-D on an empty line ended the input.
 std::size_t read_line(char* into, std::size_t size);

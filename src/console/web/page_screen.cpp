@@ -65,6 +65,14 @@ const std::string& current_row() {
   return output == nullptr ? none : output->row();
 }
 
+std::string row_painted_again(const CursorMoves& moves) {
+  std::string out = "\r";
+  if (const std::size_t rows = page::wrapped_rows_above_cursor(); rows > 0) out += moves.up(rows);
+  out += moves.erase_to_end();
+  out += current_row();
+  return out;
+}
+
 void start_new_row() {
   if (output != nullptr) output->clear_row();
 }

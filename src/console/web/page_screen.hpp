@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "console/line_editor.hpp"
+
 // The game's text on its way to the page's emulator: std::cout's buffer,
 // which also keeps the row the cursor is on, so that a line typed after a
 // prompt knows the column it starts at.
@@ -17,6 +19,11 @@ std::size_t cursor_column(std::size_t width);
 
 // What the game wrote on the cursor's row (a prompt), to paint it again.
 const std::string& current_row();
+
+// Back to where the cursor's row starts, wrapped rows included, and that row
+// as the game wrote it, on a clean screen below: after the emulator, for a
+// new width, cut the cursor's row.
+std::string row_painted_again(const CursorMoves& moves);
 
 // The cursor is at the start of a row: after a clear, or a line typed.
 void start_new_row();

@@ -46,6 +46,8 @@ class FirefoxTab {
     page.on('console', (message) => {
       if (message.type() === 'error') this.errors.push(`console: ${message.text()}`);
     });
+    // "Leave the page?" during a match: the person says yes.
+    page.on('dialog', (dialog) => dialog.accept());
   }
 
   goto(url) { return this.page.goto(url); }

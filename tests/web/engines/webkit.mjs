@@ -17,7 +17,9 @@ const miniBrowser = process.env.DADI_MINIBROWSER
   ?? ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
     '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser'].find(existsSync);
 
-const keyNames = { Enter: Key.ENTER, Backspace: Key.BACK_SPACE, Control: Key.CONTROL, Shift: Key.SHIFT };
+const keyNames = {
+  Enter: Key.ENTER, Backspace: Key.BACK_SPACE, Tab: Key.TAB, Escape: Key.ESCAPE, Control: Key.CONTROL, Shift: Key.SHIFT,
+};
 
 // A display of its own, whatever DISPLAY says: the tests never draw on a
 // person's screen. Xvfb names the display it took.

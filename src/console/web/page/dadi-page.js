@@ -1,19 +1,18 @@
 // The page around the game: a terminal emulator the size of the window, the
 // game's module started in it, and a way to play again when it ends.
-
-// Fetched and compiled at once, alongside the scripts below: the page waits
-// for the slowest file, not for each in turn. (A preload link would start
-// it sooner, but WebKit does not reuse a preloaded fetch: it would come
-// down twice.)
-const compiledGame = WebAssembly.compileStreaming(fetch('dadi.wasm'));
+import { LoadError, loadGame, loadScript } from './dadi-load.js';
+import { TypedKeys, pageKeys, quietCaret } from './dadi-keys.js';
 
 const status = document.getElementById('stato');
+const progress = document.getElementById('avanzamento');
 const playAgain = document.getElementById('ancora');
 const screenReader = document.getElementById('lettore');
+const keyHelp = document.getElementById('tasti');
 const encoder = new TextEncoder();
 
 // The game's colours, as the Windows console shows "color 79": white
-// background (bright white, colour 15) and light blue text (colour 12).
+// background (bright white, colour 15) and light blue text (colour 12), a
+// blue dark enough to read: 5:1 on the white.
 const theme = {
   background: '#ffffff',
   foreground: '#000000',
@@ -21,7 +20,7 @@ const theme = {
   cursorAccent: '#ffffff',
   selectionBackground: '#9ec2ff',
   brightWhite: '#ffffff',
-  brightBlue: '#3b78ff',
+  brightBlue: '#2a64f0',
 };
 
 // Eighty columns of text on a laptop's window, and still a readable size on
@@ -30,116 +29,55 @@ function fontSizeFor(width) {
   return Math.max(12, Math.min(20, Math.floor(width / 80 / 0.62)));
 }
 
-// What the person types, queued until the game reads it: keys typed during
-// a wait are kept for the next read, as a terminal keeps them.
-class TypedKeys {
-  #chunks = [];
-  #wake = null;
-  #widthChanged = false;
-
-  push(bytes) {
-    if (bytes.length === 0) return;
-    this.#chunks.push(bytes);
-    this.#wake?.();
-  }
-
-  // The next read tells the game, which paints its line again.
-  widthChanged() {
-    this.#widthChanged = true;
-    this.#wake?.();
-  }
-
-  // Up to `most` bytes; an empty array when `timeoutMs` (if not negative)
-  // passed first; null when the terminal's width changed meanwhile.
-  async read(most, timeoutMs) {
-    if (this.#chunks.length === 0 && !this.#widthChanged) {
-      await new Promise((resolve) => {
-        const timer = timeoutMs >= 0 ? setTimeout(resolve, timeoutMs) : undefined;
-        this.#wake = () => {
-          clearTimeout(timer);
-          resolve();
-        };
-      });
-      this.#wake = null;
-    }
-    if (this.#widthChanged) {
-      this.#widthChanged = false;
-      return null;
-    }
-    if (this.#chunks.length === 0) return new Uint8Array(0);
-    const first = this.#chunks[0];
-    if (first.length <= most) return this.#chunks.shift();
-    this.#chunks[0] = first.subarray(most);
-    return first.subarray(0, most);
-  }
-}
-
-// A focused field's caret blinks, even unseen, and WebKit repaints for every
-// blink (Chromium stops with the style sheet's caret-animation; WebKit and
-// Firefox know no such rule): an idle page would keep a core busy. A
-// read-only field has no caret. After two seconds with no input the
-// emulator's field turns read-only, and writable again at the first key or
-// pointer press, before the browser acts on it; each time it is focused
-// anew, as WebKit settles its caret, and input methods their field, only
-// on focus. Only with a mouse and a keyboard: a phone's on-screen keyboard
-// needs a writable field, and so does a screen reader, which would call the
-// field read-only. Once an input method composes, the field stays writable
-// for good: a key typed at rest would reach the game before the input
-// method saw it.
-function quietCaret(field, readerOn) {
-  if (!matchMedia('(hover: hover) and (pointer: fine)').matches) return () => {};
-  let timer;
-  let refocusing = false;
-  let composes = false;
-  const refocus = () => {
-    refocusing = true;
-    field.blur();
-    field.focus({ preventScroll: true });
-    refocusing = false;
-  };
-  const rest = () => {
-    if (composes || readerOn() || document.activeElement !== field) return;
-    field.readOnly = true;
-    refocus();
-  };
-  const wake = () => {
-    if (refocusing) return;
-    clearTimeout(timer);
-    if (field.readOnly) {
-      field.readOnly = false;
-      if (document.activeElement === field) refocus();
-    }
-    timer = setTimeout(rest, 2000);
-  };
-  for (const type of ['keydown', 'pointerdown', 'focusin']) document.addEventListener(type, wake, true);
-  field.addEventListener('compositionstart', () => {
-    composes = true;
-    wake();
-  });
-  wake();
-  return wake;
-}
-
 function say(text) {
   status.textContent = text;
 }
 
+// A match under way is lost with the page: leaving asks first. The page
+// knows a match from the game's screens: from the first name prompt to the
+// menu.
+class MatchWatch {
+  #decoder = new TextDecoder();
+  inMatch = false;
+
+  saw(bytes) {
+    const text = this.#decoder.decode(bytes, { stream: true });
+    if (text.includes('inserisci il tuo nome')) this.inMatch = true;
+    if (text.includes("Menu' principale")) this.inMatch = false;
+  }
+}
+
 async function main() {
+  // Fetched and compiled as it arrives, alongside the scripts: the page
+  // waits for the slowest file, not for each in turn. (A preload link would
+  // start it sooner, but WebKit does not reuse a preloaded fetch: it would
+  // come down twice.)
+  const compiled = loadGame((received, total) => {
+    if (total > 0) {
+      progress.max = total;
+      progress.value = received;
+    }
+  });
   let modules;
   try {
     modules = await Promise.all([
-      import('./xterm.mjs'),
-      import('./addon-fit.mjs'),
-      import('./dadi.js'),
-      compiledGame,
+      loadScript('xterm.mjs'),
+      loadScript('addon-fit.mjs'),
+      loadScript('dadi.js'),
+      compiled,
     ]);
   } catch (error) {
-    say('Impossibile caricare il gioco: controllare la connessione e ricaricare la pagina.');
+    progress.hidden = true;
+    say(error instanceof LoadError ? error.message
+      : 'Impossibile caricare il gioco: ricaricare la pagina.');
     console.error(error);
     return;
   }
+  progress.hidden = true;
   const [{ Terminal }, { FitAddon }, { default: createDadi }, wasm] = modules;
 
+  Terminal.strings.promptLabel = 'Tastiera del gioco';
+  Terminal.strings.tooMuchOutput = 'Troppo testo da leggere: scorrere le righe una per una';
   const box = document.getElementById('terminale');
   const terminal = new Terminal({
     convertEol: true,  // the game ends its lines with \n alone, as on a terminal's output
@@ -152,6 +90,7 @@ async function main() {
   const fit = new FitAddon();
   terminal.loadAddon(fit);
   terminal.open(box);
+  terminal.textarea.setAttribute('aria-describedby', keyHelp.id);
   fit.fit();
   new ResizeObserver(() => {
     terminal.options.fontSize = fontSizeFor(box.clientWidth);
@@ -160,14 +99,23 @@ async function main() {
   // A tap anywhere on the terminal brings up a phone's keyboard.
   box.addEventListener('pointerup', () => terminal.focus());
   const wakeCaret = quietCaret(terminal.textarea, () => screenReader.checked);
-  screenReader.addEventListener('change', () => {
+  // The switch shows what the page does, after any navigation too: a
+  // browser may restore its state without the page's knowledge.
+  const followSwitch = () => {
     terminal.options.screenReaderMode = screenReader.checked;
     wakeCaret();
+  };
+  followSwitch();
+  window.addEventListener('pageshow', followSwitch);
+  screenReader.addEventListener('change', () => {
+    followSwitch();
+    terminal.focus();
   });
   // For whoever drives the page from outside (its tests): the emulator.
   globalThis.dadiTerminal = terminal;
 
   let keys = null;
+  let match = null;
   terminal.onData((text) => keys?.push(encoder.encode(text)));
   terminal.onBinary((text) => keys?.push(Uint8Array.from(text, (c) => c.charCodeAt(0))));
   let columns = terminal.cols;
@@ -175,15 +123,26 @@ async function main() {
     if (cols !== columns) keys?.widthChanged();
     columns = cols;
   });
+  window.addEventListener('beforeunload', (event) => {
+    if (keys && match?.inMatch) event.preventDefault();
+  });
 
-  function gameOver(exitStatus) {
+  // The game's instance is left asleep for good: nothing of it runs again.
+  function gameOver(message) {
     keys = null;
-    say(exitStatus === 0
-      ? 'Il gioco è terminato. Grazie per aver giocato!'
-      : 'Il gioco si è interrotto per un errore.');
+    say(message);
     playAgain.hidden = false;
     playAgain.focus();
   }
+  const ended = (exitStatus) => gameOver(exitStatus === 0
+    ? 'Il gioco è terminato. Grazie per aver giocato!'
+    : 'Il gioco si è interrotto per un errore.');
+  terminal.attachCustomKeyEventHandler(pageKeys(terminal, {
+    interrupt: () => {
+      if (keys) gameOver('Il gioco è stato interrotto con Ctrl+C.');
+    },
+    eraseWord: () => keys?.push(Uint8Array.of(0x17)),
+  }));
 
   // Each game is a fresh instance of the module, as a program run again.
   function startGame() {
@@ -191,13 +150,19 @@ async function main() {
     playAgain.hidden = true;
     terminal.reset();
     keys = new TypedKeys();
+    match = new MatchWatch();
     const ownKeys = keys;
+    const ownMatch = match;
     createDadi({
       dadiPage: {
-        write: (bytes) => terminal.write(bytes),
+        write: (bytes) => {
+          ownMatch.saw(bytes);
+          terminal.write(bytes);
+        },
         read: (most, timeoutMs) => ownKeys.read(most, timeoutMs),
+        pause: (ms) => ownKeys.pause(ms),
         columns: () => terminal.cols,
-        finished: gameOver,
+        finished: ended,
         wrappedRowsAboveCursor: () => new Promise((resolve) => {
           // Counted once the emulator has shown all it was given.
           terminal.write('', () => {
@@ -218,8 +183,8 @@ async function main() {
       },
       print: (text) => terminal.write(`${text}\n`),
       printErr: (text) => terminal.write(`${text}\n`),
-      onAbort: () => gameOver(1),
-    }).catch(() => gameOver(1));
+      onAbort: () => ended(1),
+    }).catch(() => ended(1));
     terminal.focus();
   }
 
@@ -227,4 +192,5 @@ async function main() {
   startGame();
 }
 
-main();
+// Opened from a file, the page cannot run: dadi-avvio.js says so.
+if (location.protocol !== 'file:') main();

@@ -1,0 +1,142 @@
+// What the person types on the way to the game, and the few keys the page
+// keeps for itself.
+
+// What the person types, queued until the game reads it: keys typed during
+// a wait are kept for the next read, as a terminal keeps them.
+export class TypedKeys {
+  #chunks = [];
+  #wake = null;
+  #widthChanged = false;
+  #endPause = null;
+
+  push(bytes) {
+    if (bytes.length === 0) return;
+    this.#chunks.push(bytes);
+    this.#wake?.();
+  }
+
+  // The next read, or the wait under way, tells the game, which paints its
+  // row again.
+  widthChanged() {
+    this.#widthChanged = true;
+    this.#wake?.();
+    this.#endPause?.();
+  }
+
+  // Resolves true when the width changes within `ms`, false after it; keys
+  // typed meanwhile stay queued.
+  pause(ms) {
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => {
+        this.#endPause = null;
+        resolve(false);
+      }, ms);
+      this.#endPause = () => {
+        clearTimeout(timer);
+        this.#endPause = null;
+        this.#widthChanged = false;
+        resolve(true);
+      };
+      if (this.#widthChanged) this.#endPause();
+    });
+  }
+
+  // Up to `most` bytes; an empty array when `timeoutMs` (if not negative)
+  // passed first; null when the terminal's width changed meanwhile.
+  async read(most, timeoutMs) {
+    if (this.#chunks.length === 0 && !this.#widthChanged) {
+      await new Promise((resolve) => {
+        const timer = timeoutMs >= 0 ? setTimeout(resolve, timeoutMs) : undefined;
+        this.#wake = () => {
+          clearTimeout(timer);
+          resolve();
+        };
+      });
+      this.#wake = null;
+    }
+    if (this.#widthChanged) {
+      this.#widthChanged = false;
+      return null;
+    }
+    if (this.#chunks.length === 0) return new Uint8Array(0);
+    const first = this.#chunks[0];
+    if (first.length <= most) return this.#chunks.shift();
+    this.#chunks[0] = first.subarray(most);
+    return first.subarray(0, most);
+  }
+}
+
+// A focused field's caret blinks, even unseen, and WebKit repaints for every
+// blink (Chromium stops with the style sheet's caret-animation; WebKit and
+// Firefox know no such rule): an idle page would keep a core busy. A
+// read-only field has no caret. After two seconds with no input the
+// emulator's field turns read-only, and writable again at the first key or
+// pointer press, before the browser acts on it; each time it is focused
+// anew, as WebKit settles its caret, and input methods their field, only
+// on focus. Not where the pointer is a finger: a phone's on-screen keyboard
+// needs a writable field; nor for a screen reader, which would call the
+// field read-only. Once an input method composes, the field stays writable
+// for good: a key typed at rest would reach the game before the input
+// method saw it.
+export function quietCaret(field, readerOn) {
+  if (matchMedia('(pointer: coarse)').matches) return () => {};
+  let timer;
+  let refocusing = false;
+  let composes = false;
+  const refocus = () => {
+    refocusing = true;
+    field.blur();
+    field.focus({ preventScroll: true });
+    refocusing = false;
+  };
+  const rest = () => {
+    if (composes || readerOn() || document.activeElement !== field) return;
+    field.readOnly = true;
+    refocus();
+  };
+  const wake = () => {
+    if (refocusing) return;
+    clearTimeout(timer);
+    if (field.readOnly) {
+      field.readOnly = false;
+      if (document.activeElement === field) refocus();
+    }
+    timer = setTimeout(rest, 2000);
+  };
+  for (const type of ['keydown', 'pointerdown', 'focusin']) document.addEventListener(type, wake, true);
+  field.addEventListener('compositionstart', () => {
+    composes = true;
+    wake();
+  });
+  wake();
+  return wake;
+}
+
+// The keys the page keeps: a way out of the terminal for the keyboard (Esc,
+// then Tab or Shift+Tab, as in other web editors: Tab alone is the game's),
+// Ctrl+C that copies a selection and otherwise interrupts the game, as in a
+// terminal, and Ctrl+Backspace that erases a word (Ctrl+W, a terminal's,
+// closes the browser's tab before the page sees it). Returns xterm's custom
+// key handler: false where the page took the key.
+export function pageKeys(terminal, { interrupt, eraseWord }) {
+  let afterEscape = false;
+  return (event) => {
+    if (event.type !== 'keydown' || ['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) return true;
+    const leaving = afterEscape && event.key === 'Tab';
+    afterEscape = event.key === 'Escape';
+    if (leaving) return false;  // the browser moves the focus on
+    if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return true;
+    if (event.key.toLowerCase() === 'c') {
+      if (terminal.hasSelection()) return false;  // the browser copies it
+      event.preventDefault();
+      interrupt();
+      return false;
+    }
+    if (event.key === 'Backspace') {
+      event.preventDefault();
+      eraseWord();
+      return false;
+    }
+    return true;
+  };
+}

@@ -1,0 +1,302 @@
+// The page as people expect it: a way out for the keyboard, labels and
+// contrast a checker finds no fault in, something said while it loads and
+// when it fails, the keys a browser keeps for itself, a match guarded
+// against a closed tab, and a screen that survives a new width.
+import assert from 'node:assert/strict';
+import { once } from 'node:events';
+import { readFileSync, statSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { describe, test } from 'node:test';
+import {
+  engineName, rowsOf, servedPage, texts, waitInPage,
+} from './harness.mjs';
+
+const session = servedPage();
+
+const namePrompt = '        Giocatore 1 inserisci il tuo nome = ';
+const menuPrompt = rowsOf(texts.menu).at(-1);
+
+const activeId = (game) => game.tab.evaluate(() => (document.activeElement
+  === globalThis.dadiTerminal.textarea ? 'terminale' : document.activeElement.id));
+
+// What axe-core finds wrong with the page as it is now.
+const violations = (game) => game.tab.evaluate(() => globalThis.axe.run(document, {
+  resultTypes: ['violations'],
+}).then((result) => result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`)));
+
+// The emulator at `columns` columns, as a new window width gives it.
+const resize = (game, columns) => game.tab.evaluate((cols) => {
+  globalThis.dadiTerminal.resize(cols, globalThis.dadiTerminal.rows);
+}, columns);
+
+// The rows that hold the cursor's line, joined as the screen wraps them.
+const cursorLine = (game) => game.tab.evaluate(() => new Promise((resolve) => {
+  const terminal = globalThis.dadiTerminal;
+  terminal.write('', () => {
+    const buffer = terminal.buffer.active;
+    let row = buffer.baseY + buffer.cursorY;
+    let text = buffer.getLine(row).translateToString(true);
+    while (row > 0 && buffer.getLine(row).isWrapped) {
+      --row;
+      text = buffer.getLine(row).translateToString(false) + text;
+    }
+    resolve(text);
+  });
+}));
+
+async function toNamePrompt(game) {
+  await game.type('g');
+  await game.press('Enter');
+  await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
+}
+
+describe('the page for everyone', () => {
+  test('Esc then Tab leaves the terminal; Tab alone is the game\'s; the page says so', async () => {
+    const game = await session.open();
+    const help = await game.tab.evaluate(() => {
+      const field = globalThis.dadiTerminal.textarea;
+      const described = document.getElementById(field.getAttribute('aria-describedby'));
+      return [described?.textContent, described?.checkVisibility?.() ?? described?.offsetParent !== null];
+    });
+    assert.match(help[0], /Esc e poi Tab/);
+    assert.match(help[0], /Ctrl\+Backspace cancella una parola/);
+    assert.equal(help[1], true);
+    await game.press('Escape');
+    await game.press('Tab');
+    assert.equal(await activeId(game), 'lettore');
+    // The switch by keyboard, and the keyboard back to the game after it.
+    await game.press(' ');
+    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.options.screenReaderMode), true);
+    assert.equal(await activeId(game), 'terminale');
+    await game.tab.click('#lettore');
+    assert.equal(await activeId(game), 'terminale');
+    // Back from the page's controls to the game, as a browser goes.
+    await game.press('Escape');
+    await game.press('Tab');
+    assert.equal(await activeId(game), 'lettore');
+    await game.press('Shift+Tab');
+    assert.equal(await activeId(game), 'terminale');
+    // Tab alone goes to the game: a blank to the next tab stop in the line.
+    await game.press('Tab');
+    await game.type('k');
+    const toTabStop = ' '.repeat(8 - (menuPrompt.length % 8));
+    assert.equal((await game.settledRows()).at(-1), `${menuPrompt}${toTabStop}k`);
+    await game.press('Enter');
+    await game.waitFor(texts.invalidChoice);
+    await game.close();
+  });
+
+  test('axe-core finds nothing wrong: at the menu, mid-set, at the end, for a screen reader', async () => {
+    const game = await session.open();
+    assert.deepEqual(await violations(game), []);
+    const label = await game.tab.evaluate(() => [globalThis.dadiTerminal.textarea.getAttribute('aria-label'),
+      document.body.innerHTML.includes('Terminal input')]);
+    assert.deepEqual(label, ['Tastiera del gioco', false]);
+    for (const answer of ['p', 'Anna', '10']) {
+      await game.type(answer);
+      await game.press('Enter');
+    }
+    await game.waitFor('Lancia il dado Anna  ');
+    assert.deepEqual(await violations(game), []);
+    await game.tab.click('#lettore');
+    await game.waitUntil(() => document.querySelector('.xterm-accessibility-tree')
+      ?.textContent.includes('Lancia il dado'), undefined, { what: 'the accessibility tree' });
+    assert.deepEqual(await violations(game), []);
+    await game.tab.click('#lettore');
+    await game.press('Control+c');
+    await game.waitForEnd();
+    assert.deepEqual(await violations(game), []);
+    await game.close();
+  });
+
+  test('Ctrl+C interrupts the game, or copies a selection and plays on', async (context) => {
+    const game = await session.open();
+    await game.tab.evaluate(() => globalThis.dadiTerminal.selectAll());
+    await game.press('Control+c');
+    const copied = await game.tab.evaluate(() => globalThis.dadiCopied);
+    if (copied.length === 0) {
+      context.diagnostic(`${engineName}'s driver gives Ctrl+C no copy: the copy is not checked here`);
+    } else {
+      assert.match(copied.at(-1), /Gioco dei Dadi/);
+    }
+    assert.equal(await game.status(), '');
+    await game.tab.evaluate(() => globalThis.dadiTerminal.clearSelection());
+    await toNamePrompt(game);
+    await game.press('Control+c');
+    await game.waitForEnd();
+    assert.equal(await game.status(), 'Il gioco è stato interrotto con Ctrl+C.');
+    assert.equal(await activeId(game), 'ancora');
+    await game.press('Enter');
+    await game.waitFor(texts.menu, { count: 2 });
+    assert.equal(await activeId(game), 'terminale');
+    assert.deepEqual(await game.errors(), []);
+    await game.close();
+  });
+
+  test('Ctrl+Backspace erases a word; leaving asks first only during a match', async () => {
+    const game = await session.open();
+    const leavingAsks = () => game.tab.evaluate(() => {
+      const event = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+    assert.equal(await leavingAsks(), false);
+    await toNamePrompt(game);
+    assert.equal(await leavingAsks(), true);
+    await game.type('Anna Maria');
+    await game.press('Control+Backspace');
+    // A terminal's word erase: the word goes, the blank before it stays.
+    assert.equal((await game.settledRows()).at(-1), `${namePrompt}Anna `);
+    await game.press('Enter');
+    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
+    await game.type('Bruno');
+    await game.press('Enter');
+    for (const bet of ['100', '100']) {
+      await game.type(bet);
+      await game.press('Enter');
+    }
+    await game.waitFor('Lancia il dado Anna  ');
+    assert.equal(await leavingAsks(), true);
+    await game.close();
+  });
+
+  test('a wrapped prompt survives a wider window: Backspace takes only the letter', async () => {
+    const game = await session.open();
+    await resize(game, 40);
+    await game.type('gx');
+    await resize(game, 100);
+    await game.waitUntil((prompt) => {
+      const rows = [];
+      const buffer = globalThis.dadiTerminal.buffer.active;
+      for (let y = 0; y < buffer.length; ++y) rows.push(buffer.getLine(y).translateToString(true));
+      return rows.includes(`${prompt}gx`);
+    }, menuPrompt, { what: 'the prompt painted again' });
+    await game.press('Backspace');
+    assert.equal(await cursorLine(game), `${menuPrompt}g`);
+    await game.press('Enter');
+    await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
+    // The name prompt, wrapped at 30 columns, then 100.
+    await resize(game, 30);
+    await game.type('Anna');
+    await resize(game, 100);
+    await game.waitUntil(() => globalThis.dadiTerminal.buffer.active.getLine(
+      globalThis.dadiTerminal.buffer.active.baseY + globalThis.dadiTerminal.buffer.active.cursorY,
+    ).translateToString(true).endsWith('Anna'), undefined, { what: 'the line painted again' });
+    await game.press('Backspace');
+    assert.equal(await cursorLine(game), `${namePrompt}Ann`);
+    await game.close();
+  });
+
+  test('a throw\'s row survives a narrower then wider window, in a key read and in a wait', async () => {
+    const game = await session.open();
+    for (const answer of ['p', 'Massimiliano Rossi', '10']) {
+      await game.type(answer);
+      await game.press('Enter');
+    }
+    const throwRow = ' Lancia il dado Massimiliano Rossi  ';
+    await game.waitFor(throwRow);
+    await resize(game, 20);
+    await resize(game, 100);
+    await game.waitUntil((row) => globalThis.dadiTerminal.buffer.active.getLine(
+      globalThis.dadiTerminal.buffer.active.baseY + globalThis.dadiTerminal.buffer.active.cursorY,
+    ).translateToString(true) === row, throwRow, { what: 'the row painted again' });
+    await game.press('z');
+    await game.waitFor('Punteggio totale = ');
+    const rows = await game.settledRows();
+    assert.ok(rows.some((row) => new RegExp(`^${throwRow}[1-6]$`).test(row)), rows.join('\n'));
+    // The next screen: narrowed and widened during the wait before the value.
+    await game.waitFor('Punteggio totale = ', { count: 2 });
+    await game.press('z');
+    await game.waitFor(throwRow, { count: 2 });
+    await game.press('z');
+    await resize(game, 20);
+    await resize(game, 100);
+    await game.waitFor('Punteggio totale = ', { count: 3 });
+    const after = await game.settledRows();
+    assert.ok(after.some((row) => new RegExp(`^${throwRow}[1-6]$`).test(row)), after.join('\n'));
+    await game.close();
+  });
+
+  test('the switch shows the mode the page is in after going away and back', async () => {
+    const game = await session.open();
+    await game.tab.click('#lettore');
+    await game.tab.evaluate(() => setTimeout(() => location.assign('vuota.html'), 0));
+    await waitInPage(game.tab, () => location.pathname.endsWith('vuota.html'), undefined, { what: 'the other page' });
+    await game.tab.evaluate(() => setTimeout(() => history.back(), 0));
+    await waitInPage(game.tab, () => globalThis.dadiTerminal !== undefined
+      && !location.pathname.endsWith('vuota.html'), undefined, { what: 'the game again' });
+    const state = await game.tab.evaluate(() => [document.getElementById('lettore').checked,
+      globalThis.dadiTerminal.options.screenReaderMode]);
+    assert.equal(state[0], state[1], `switch ${state[0]}, mode ${state[1]}`);
+    await game.close();
+  });
+});
+
+describe('loading and its failures', () => {
+  test('the HTML itself says it is loading; the server sends files gzip\'d', async () => {
+    const html = await (await fetch(session.server.address)).text();
+    assert.match(html, /<p id="stato"[^>]*>Caricamento del gioco…<\/p>/);
+    assert.match(html, /<progress id="avanzamento"/);
+    const response = await fetch(new URL('dadi.wasm', session.server.address), {
+      headers: { 'Accept-Encoding': 'gzip' },
+    });
+    assert.equal(response.headers.get('content-encoding'), 'gzip');
+    const bytes = Buffer.from(await response.arrayBuffer());
+    assert.ok(bytes.equals(readFileSync(path.join(session.folder, 'dadi.wasm'))));
+  });
+
+  test('a host that serves the module with the wrong type still plays, the bar showing its bytes', async () => {
+    // A plain static host with a poor types table and no compression.
+    const server = http.createServer((request, response) => {
+      const name = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
+      const file = path.join(session.folder, path.basename(name));
+      const types = { html: 'text/html; charset=utf-8', js: 'text/javascript', mjs: 'text/javascript', css: 'text/css', svg: 'image/svg+xml' };
+      try {
+        const body = readFileSync(file);
+        response.writeHead(200, { 'Content-Type': types[path.extname(file).slice(1)] ?? 'application/octet-stream',
+          'Content-Length': body.length });
+        response.end(body);
+      } catch {
+        response.writeHead(404).end();
+      }
+    }).listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    try {
+      const tab = await session.browser.newTab();
+      await tab.goto(`http://127.0.0.1:${server.address().port}/`);
+      await waitInPage(tab, (menu) => (globalThis.dadiWrites ?? []).map((w) => w.text).join('').includes(menu),
+        texts.menu, { what: 'the menu' });
+      const bar = await tab.evaluate(() => {
+        const progress = document.getElementById('avanzamento');
+        return [progress.max, progress.value, progress.hidden];
+      });
+      const size = statSync(path.join(session.folder, 'dadi.wasm')).size;
+      assert.deepEqual(bar, [size, size, true]);
+      await tab.close();
+    } finally {
+      server.close();
+    }
+  });
+
+  test('a module that is not there is named with what the server said', async () => {
+    const tab = await session.browser.newTab();
+    await tab.goto(new URL('broken/', session.server.address).href);
+    await waitInPage(tab, () => !document.getElementById('stato').textContent.startsWith('Caricamento'),
+      undefined, { what: 'a message from the page' });
+    assert.equal(await tab.evaluate(() => document.getElementById('stato').textContent),
+      'Il server non ha il gioco: dadi.wasm ha dato l\'errore HTTP 404.');
+    assert.equal(await tab.evaluate(() => document.getElementById('avanzamento').hidden), true);
+    await tab.close();
+  });
+
+  test('opened as a file, the page says why it cannot run and what to do', async () => {
+    const tab = await session.browser.newTab();
+    await tab.goto(pathToFileURL(path.join(session.folder, 'index.html')).href);
+    await waitInPage(tab, () => document.getElementById('stato')?.textContent.includes('aperto come file'),
+      undefined, { what: 'the message for a file' });
+    assert.match(await tab.evaluate(() => document.getElementById('stato').textContent), /make web/);
+    await tab.close();
+  });
+});
