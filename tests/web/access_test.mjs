@@ -10,7 +10,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
 import {
-  engineName, rowsOf, servedPage, texts, waitInPage,
+  AXE, engineName, rowsOf, servedPage, texts, waitInPage,
 } from './harness.mjs';
 
 const session = servedPage();
@@ -21,10 +21,22 @@ const menuPrompt = rowsOf(texts.menu).at(-1);
 const activeId = (game) => game.tab.evaluate(() => (document.activeElement
   === globalThis.dadiTerminal.textarea ? 'terminale' : document.activeElement.id));
 
-// What axe-core finds wrong with the page as it is now.
-const violations = (game) => game.tab.evaluate(() => globalThis.axe.run(document, {
-  resultTypes: ['violations'],
-}).then((result) => result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`)));
+// What axe-core finds wrong with the page as it is now (loaded the first
+// time, from the page's own origin).
+const violations = (game) => game.tab.evaluate(async (source) => {
+  if (!globalThis.axe) {
+    const script = document.createElement('script');
+    script.src = source;
+    const loaded = new Promise((resolve, reject) => {
+      script.onload = resolve;
+      script.onerror = reject;
+    });
+    document.head.append(script);
+    await loaded;
+  }
+  const result = await globalThis.axe.run(document, { resultTypes: ['violations'] });
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+}, AXE);
 
 // The emulator at `columns` columns, as a new window width gives it.
 const resize = (game, columns) => game.tab.evaluate((cols) => {

@@ -71,17 +71,17 @@ const axeSource = path.join(root, 'node_modules', 'axe-core', AXE);
 
 // The built page as the tests serve it: a copy whose index.html loads the
 // recorder first, which logs what the game writes in every engine alike
-// (not every driver can run a script before the page's own), and the
-// accessibility checker axe-core (the page's policy allows its own origin's
-// scripts only). Beside it an empty page of the same origin, and in broken/
-// the same page without its module.
+// (not every driver can run a script before the page's own). Beside it the
+// accessibility checker axe-core, for a test to load when it wants it (the
+// page's policy allows its own origin's scripts only), an empty page of the
+// same origin, and in broken/ the same page without its module.
 export function testPageFolder() {
   const folder = mkdtempSync(path.join(tmpdir(), 'dadi-page-'));
   cpSync(pageDir, folder, { recursive: true });
   const index = path.join(folder, 'index.html');
   const html = readFileSync(index, 'utf8');
   const withRecorder = html.replace('<script src="dadi-avvio.js">',
-    `<script src="${RECORDER}"></script>\n<script src="${AXE}"></script>\n<script src="dadi-avvio.js">`);
+    `<script src="${RECORDER}"></script>\n<script src="dadi-avvio.js">`);
   if (withRecorder === html) throw new Error('index.html has no start-up script to put the recorder before');
   writeFileSync(path.join(folder, 'vuota.html'), '<!DOCTYPE html><html lang="it"><title>vuota</title></html>');
   const broken = path.join(folder, 'broken');

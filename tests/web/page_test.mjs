@@ -59,7 +59,7 @@ describe('the page', () => {
     await game.close();
   });
 
-  test('edits names with accented letters with Backspace, Ctrl-U and Ctrl-W', async () => {
+  test('edits names with accented letters with Backspace, Ctrl-U and Ctrl+Backspace', async () => {
     const game = await session.open();
     await game.type('g');
     await game.press('Enter');
@@ -74,7 +74,7 @@ describe('the page', () => {
     await game.press('Enter');
     await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
     await game.type('Zoë Àlvarez');
-    await game.press('Control+w');
+    await game.press('Control+Backspace');
     await game.type('sbagliato');
     await game.press('Control+u');
     await game.type('Zoë');
