@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                    menu + invalid_choice + menu + farewell},
         ChoiceCase{"EuroSignIsOneInvalidChoice", "\xe2\x82\xac\ne\n",
                    menu + invalid_choice + menu + farewell},
+        // e and a combining acute accent: an e with its mark, not E.
+        ChoiceCase{"LetterWithACombiningAccentIsOneInvalidChoice", "e\xcc\x81\ne\n",
+                   menu + invalid_choice + menu + farewell},
         ChoiceCase{"RestOfTheLineAfterEIsNeverRead", "exyz\n", menu + farewell},
         ChoiceCase{"EndOfInputAtTheMenuEndsAtOnce", "", menu},
         ChoiceCase{"EndOfInputAfterBlankLines", "\n  \n", menu},

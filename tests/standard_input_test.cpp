@@ -91,6 +91,39 @@ TEST_P(WholeCharacter, DiscardTakesAllItsBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Utf8, WholeCharacter, testing::ValuesIn(whole_characters), case_name);
 
+// What a person sees as one character: a letter with the marks that join it.
+struct ComposedCase {
+  const char* name;
+  const char* input;
+  char read;
+  const char* left;
+};
+
+void PrintTo(const ComposedCase& c, std::ostream* out) { *out << c.name; }
+
+class ComposedCharacter : public StandardInput,
+                          public testing::WithParamInterface<ComposedCase> {};
+
+TEST_P(ComposedCharacter, CharacterReadTakesALetterWithItsMarks) {
+  feed(GetParam().input);
+  EXPECT_EQ(standard_input::read_char(), GetParam().read);
+  EXPECT_EQ(rest(), GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComposedCharacter,
+    testing::Values(
+        ComposedCase{"LetterAndCombiningAccent", "e\xcc\x81\n", standard_input::composed_character,
+                     "\n"},
+        ComposedCase{"LetterAndTwoMarks", "e\xcc\x81\xcc\x88 x\n", standard_input::composed_character,
+                     " x\n"},
+        ComposedCase{"AccentedLetterAndAMark", "\xc3\xa9\xcc\xa7\n",
+                     standard_input::composed_character, "\n"},
+        ComposedCase{"LetterAndAnotherCharacterStayTwo", "a\xe2\x82\xac\n", 'a',
+                     "\xe2\x82\xac\n"},
+        ComposedCase{"MarkCutShortIsLeftWaiting", "e\xcc", 'e', "\xcc"}),
+    case_name);
+
 TEST_F(StandardInput, LineReadKeepsBlanksAndConsumesTheLineBreak) {
   feed(" Anna Maria \nBruno\n");
   char name[20] = "stale";
@@ -161,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Niccol\xc3\xb2 Dell'Acqu", "x\n"},
         NameCase{"CharacterEndingAtTheNineteenthByteStays", "Niccol\xc3\xb2 Dell'Acq\xc3\xa0\n",
                  "Niccol\xc3\xb2 Dell'Acq\xc3\xa0", ""},
+        // 18 letters, then an e and its accent: the e would show without it.
+        NameCase{"CutNeverPartsALetterFromItsMarks", "aaaaaaaaaaaaaaaaaae\xcc\x81\nx\n",
+                 "aaaaaaaaaaaaaaaaaa", "x\n"},
+        NameCase{"TenLettersWithAccentsKeepSix",
+                 "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "e\xcc\x81"
+                 "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "\nx\n",
+                 "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "e\xcc\x81" "e\xcc\x81", "x\n"},
         NameCase{"CutInsideAFourByteCharacter", "abcdefghijklmnop\xf0\x9f\x8e\xb2z\nx\n",
                  "abcdefghijklmnop", "x\n"},
         NameCase{"CarriageReturnOfACrLfLineIsNoPartOfTheName", "Alice\r\nBob\r\n", "Alice",

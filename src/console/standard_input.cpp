@@ -2,9 +2,11 @@
 
 #include <iostream>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "console/console.hpp"
+#include "console/text_cells.hpp"
 #include "console/utf8.hpp"
 
 namespace standard_input {
@@ -55,8 +57,9 @@ void neutralise_controls(char* text, std::size_t& length) {
 }
 
 // One character a person typed may take several bytes (è, €): its waiting
-// continuation bytes go with the first. A byte that starts none stays alone.
-void take_rest_of_character(char first) {
+// continuation bytes go with the first, into `taken`. A byte that starts
+// none stays alone.
+void take_rest_of_character(char first, std::string* taken = nullptr) {
   for (std::size_t left = utf8::length(static_cast<unsigned char>(first)); left > 1; --left) {
     const auto next = std::cin.peek();
     if (next == std::istream::traits_type::eof() ||
@@ -64,7 +67,40 @@ void take_rest_of_character(char first) {
       break;
     }
     std::cin.get();
+    if (taken != nullptr) *taken += static_cast<char>(next);
   }
+}
+
+// Whether the code point waiting next would join the last character of
+// `text` (a combining accent after its letter, say). A code point is
+// looked at only when all its bytes are already in the input's buffer, so
+// that one that joins nothing can be put back whole; it is taken when it
+// joins.
+bool take_joining_code_point(std::string& text) {
+  const auto next = std::cin.peek();
+  if (next == std::istream::traits_type::eof() || next < 0x80) return false;  // no ASCII joins
+  const std::size_t needed = utf8::length(static_cast<unsigned char>(next));
+  if (needed < 2 || std::cin.rdbuf()->in_avail() < static_cast<std::streamsize>(needed)) {
+    return false;
+  }
+  char bytes[4];
+  for (std::size_t k = 0; k < needed; ++k) bytes[k] = static_cast<char>(std::cin.get());
+  const std::string joined = text + std::string(bytes, needed);
+  if (text_cells::last_cluster_start(joined) < text.size()) {
+    text = joined;
+    return true;
+  }
+  for (std::size_t k = needed; k-- > 0;) std::cin.putback(bytes[k]);
+  return false;
+}
+
+// The same for a name cut at its last byte: a letter whose marks did not
+// fit goes too, rather than show without them.
+void drop_letter_parted_from_its_marks(char* text, std::size_t& length) {
+  std::string kept(text, length);
+  const std::size_t last = text_cells::last_cluster_start(kept);
+  std::string probe = kept;
+  if (take_joining_code_point(probe)) length = last;
 }
 
 }  // namespace
@@ -74,8 +110,13 @@ char read_char() {
   if (!(std::cin >> character)) {
     end_if_input_is_gone();
   }
-  take_rest_of_character(character);
-  return character;
+  // A letter typed with its marks is one character: one choice, and no
+  // letter of the menu's whatever its first byte.
+  std::string taken(1, character);
+  take_rest_of_character(character, &taken);
+  bool joined = false;
+  while (take_joining_code_point(taken)) joined = true;
+  return joined ? composed_character : character;
 }
 
 void discard_char() {
@@ -92,15 +133,17 @@ void discard_char() {
 void read_line(char* buffer, std::size_t size) {
   std::cin.getline(buffer, static_cast<std::streamsize>(size));
   const bool cut = std::cin.fail() && std::cin.gcount() > 0 && !std::cin.eof();
+  std::size_t length = std::char_traits<char>::length(buffer);
   if (std::cin.fail()) {
     // Nothing at all read means the input is gone; a full buffer means the
     // line was too long, and the name keeps what fitted.
     end_if_input_is_gone();
+    std::cin.clear();
+    if (cut) {
+      drop_cut_character(buffer, length);
+      drop_letter_parted_from_its_marks(buffer, length);
+    }
     drop_rest_of_line();
-  }
-  std::size_t length = std::char_traits<char>::length(buffer);
-  if (cut) {
-    drop_cut_character(buffer, length);
   } else if (length > 0 && buffer[length - 1] == '\r') {
     --length;  // the CR of a CR-LF line break
   }

@@ -10,8 +10,14 @@
 // read at all is the backend's failure, ended with status 1 where it happens.)
 namespace standard_input {
 
+// What read_char gives for a character of several code points (a letter
+// with its marks): a byte that starts no UTF-8 character, and no choice.
+inline constexpr char composed_character = '\xff';
+
 // Skips white space, empty lines included, and takes the next character: all
-// the bytes of a UTF-8 character, of which the first is returned.
+// the bytes of a UTF-8 character, and the marks that join it, as a person
+// sees one character. Returns its first byte, or composed_character when
+// marks joined it.
 char read_char();
 
 // Removes exactly one waiting character, whatever it is (all its bytes).

@@ -126,12 +126,29 @@ std::vector<char*> with_windows_help(int argc, char* argv[]) {
   return arguments;
 }
 
+// getopt_long reads short options byte by byte, so one outside ASCII comes
+// as its first byte: the whole character is taken from the first cluster
+// of options, up to where getopt_long stopped, that holds that byte.
+std::string whole_short_option(int argc, char* argv[]) {
+  const char lead = static_cast<char>(optopt);
+  for (int at = 1; at < argc && at <= optind; ++at) {
+    const std::string_view options(argv[at]);
+    if (options.size() < 2 || options[0] != '-' || options[1] == '-') continue;
+    if (const std::size_t found = options.find(lead, 1); found != std::string_view::npos) {
+      const std::size_t size = utf8::multibyte_size(options.substr(found));
+      std::string named = "-";
+      named.append(options.substr(found, size > 0 ? size : 1));
+      return named;
+    }
+  }
+  return std::string("-") + lead;
+}
+
 // The argument getopt_long refused. An unknown short option is named by
 // optopt; a long one unknown (optopt 0) or given a value (optopt one of
 // ours) is the argument getopt_long has just stepped past.
-std::string refused_argument(char* argv[]) {
-  if (optopt != 0 && optopt != 'h' && optopt != 'V')
-    return std::string("-") + static_cast<char>(optopt);
+std::string refused_argument(int argc, char* argv[]) {
+  if (optopt != 0 && optopt != 'h' && optopt != 'V') return whole_short_option(argc, argv);
   return argv[optind - 1];
 }
 
@@ -150,7 +167,7 @@ std::optional<int> parse(int argc, char* argv[]) {
     } else if (found == 'V') {
       version = true;
     } else {
-      return refuse(refused_argument(argv));
+      return refuse(refused_argument(argc, argv));
     }
   }
   if (optind < argc) return refuse(argv[optind]);

@@ -106,7 +106,11 @@ TEST(CommandLine, AnythingElseIsRefusedOnStandardErrorWithStatusTwo) {
                                  Refused{{"--help=3"}, "--help=3"},
                                  Refused{{"partita"}, "partita"},
                                  Refused{{"--version", "-"}, "-"},
-                                 Refused{{"-h", "--colori"}, "--colori"}}) {
+                                 Refused{{"-h", "--colori"}, "--colori"},
+                                 // Letters outside ASCII, named whole, each its own.
+                                 Refused{{"-\xc3\x9f"}, "-\xc3\x9f"},           // -ß
+                                 Refused{{"-\xc3\xa8"}, "-\xc3\xa8"},           // -è
+                                 Refused{{"-h\xc3\xa8x"}, "-\xc3\xa8"}}) {
     const Outcome outcome = run(refused.arguments);
     EXPECT_EQ(outcome.status, 2) << refused.named;
     EXPECT_EQ(outcome.output, "") << refused.named;

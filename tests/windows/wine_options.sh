@@ -9,7 +9,8 @@ prefix=$2
 
 . "$(dirname "$0")/find_wine.sh"
 
-export WINEDEBUG=-all WINEPREFIX=$prefix
+# Wine hands the program its arguments from this locale's UTF-8.
+export WINEDEBUG=-all WINEPREFIX=$prefix LC_ALL=C.UTF-8
 work=$(mktemp -d)
 socket="dadi-wine-options-$$"
 cleanup() {
@@ -43,7 +44,8 @@ for option in --version -V; do
   [ "$status" -eq 0 ] && [ "$out" = "dadi 1.0.0" ] && [ -z "$err" ] || fail "$option: $status '$out' '$err'"
 done
 
-for option in --hlep /h partita; do
+# Names outside the ANSI code page too: the command line is read in UTF-16.
+for option in --hlep /h partita Niccolò Σωκράτης straße -ß; do
   run "$option"
   expected="dadi: argomento non riconosciuto: '$option'
 Per l'elenco delle opzioni: dadi --help"
