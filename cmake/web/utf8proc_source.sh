@@ -1,6 +1,7 @@
 #!/bin/sh
 # Puts utf8proc's source, the version the machine's own library is, in $1:
-# the page compiles it to WebAssembly, as no binary package can serve there.
+# the page and the Windows build compile it, as no binary package serves
+# WebAssembly or MinGW.
 # It comes from Debian's source packages, through the machine's own
 # archives (their deb entries, read as deb-src) and apt's signature and
 # checksum checks; the machine's apt set-up is left as it was.

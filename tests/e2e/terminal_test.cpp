@@ -175,6 +175,18 @@ TEST(Terminal, WithoutATerminalTheGamePlaysFromPipedInputAlone) {
   EXPECT_TRUE(output.ends_with(std::string(pause_prompt) + "\n")) << output;
 }
 
+// What Notepad or PowerShell 7 may write: UTF-8 with a byte-order mark.
+TEST(Terminal, AByteOrderMarkAtTheStartOfPipedInputIsNoChoice) {
+  PtySession game({.piped_input = "\xef\xbb\xbfi\nx\ne\n", .without_terminal = true});
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+  const std::string& output = game.output();
+  EXPECT_THAT(output, HasSubstr("Guida al gioco"));
+  const std::size_t guide = output.find("Guida al gioco");
+  EXPECT_EQ(output.find("Scelta non consentita"), output.rfind("Scelta non consentita"))
+      << "one invalid choice, the x's, none for the mark";
+  EXPECT_LT(guide, output.find("Scelta non consentita")) << "the guide came first";
+}
+
 TEST(Terminal, WithoutATerminalEndOfInputEndsTheGame) {
   PtySession game({.piped_input = "", .without_terminal = true});
   EXPECT_TRUE(exited_with(game.wait_exit(), 0));

@@ -54,6 +54,21 @@ Per l'elenco delle opzioni: dadi --help"
   [ "$err" = "$expected" ] || fail "$option: $err"
 done
 
+# Answers from a file that starts with a byte-order mark, as Notepad and
+# PowerShell write them: UTF-8's is skipped, UTF-16's makes the file UTF-16.
+# "è" then "e": one invalid choice, then the farewell; the mark no choice.
+answers=$'\xc3\xa8\r\ne\r\n'
+printf '\xef\xbb\xbf%s' "$answers" >"$work/utf8-bom.txt"
+{ printf '\xff\xfe'; printf '%s' "$answers" | iconv -f UTF-8 -t UTF-16LE; } >"$work/utf16.txt"
+for file in utf8-bom.txt utf16.txt; do
+  status=0
+  "$wine" "$exe" <"$work/$file" >"$work/out" 2>"$work/err" || status=$?
+  invalid=$(grep -ac 'Scelta non consentita' "$work/out" || true)
+  [ "$status" -eq 0 ] || fail "$file: status $status"
+  [ "$invalid" -eq 1 ] || fail "$file: $invalid invalid choices, not 1"
+  grep -aqF 'Fine del programma' "$work/out" || fail "$file: no farewell"
+done
+
 # The menu's first row, with the attributes the console gave it (runs in a
 # subshell: says its failure on standard error and in its status). Each run
 # has a tmux server of its own: a new session on a server still shutting

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <iostream>
+#include <string_view>
 
+#include "console/byte_order_mark.hpp"
 #include "console/failure.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/blocking.hpp"
@@ -32,10 +34,24 @@ std::size_t read_standard_input(char* into, std::size_t size) {
 InputBuffer::int_type InputBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   console::flush_game_output();
-  const std::size_t got = terminal::lines_come_from_keyboard()
-                              ? keyboard::read_line(buffer_, sizeof buffer_)
-                              : read_standard_input(buffer_, sizeof buffer_);
-  if (got == 0) return traits_type::eof();
-  setg(buffer_, buffer_, buffer_ + got);
+  const bool from_keyboard = terminal::lines_come_from_keyboard();
+  std::size_t got = from_keyboard ? keyboard::read_line(buffer_, sizeof buffer_)
+                                  : read_standard_input(buffer_, sizeof buffer_);
+  std::size_t start = 0;
+  if (!started_ && !from_keyboard) {
+    // A file from Notepad may start with UTF-8's byte-order mark, cut
+    // across reads from a pipe: it is no text.
+    while (got > 0 && byte_order_mark::may_begin(std::string_view(buffer_, got), byte_order_mark::utf8)) {
+      const std::size_t more = read_standard_input(buffer_ + got, sizeof buffer_ - got);
+      if (more == 0) break;
+      got += more;
+    }
+    if (std::string_view(buffer_, got).starts_with(byte_order_mark::utf8)) {
+      start = byte_order_mark::utf8.size();
+    }
+  }
+  started_ = true;
+  if (got == start) return got == 0 ? traits_type::eof() : underflow();
+  setg(buffer_, buffer_ + start, buffer_ + got);
   return traits_type::to_int_type(*gptr());
 }

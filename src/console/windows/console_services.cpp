@@ -85,6 +85,8 @@ void start() {
   // Never destroyed, like the streams that keep pointing at them.
   if (const HANDLE input = GetStdHandle(STD_INPUT_HANDLE); is_console(input)) {
     std::cin.rdbuf(new ConsoleInput(input));
+  } else if (input != INVALID_HANDLE_VALUE && input != nullptr) {
+    std::cin.rdbuf(new RedirectedInput(input));
   }
   if (is_console(output)) {
     std::cout.rdbuf(new ConsoleOutput(output));

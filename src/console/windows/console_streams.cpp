@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "console/byte_order_mark.hpp"
 #include "console/failure.hpp"
 
 int errno_from_last_error() {
@@ -69,6 +70,67 @@ ConsoleInput::int_type ConsoleInput::underflow() {
     // C runtime's text mode gave them.
     for (std::size_t at = text_.find("\r\n"); at != std::string::npos; at = text_.find("\r\n", at)) {
       text_.erase(at, 1);
+    }
+    if (!text_.empty()) {
+      setg(text_.data(), text_.data(), text_.data() + text_.size());
+      return traits_type::to_int_type(*gptr());
+    }
+  }
+  return traits_type::eof();
+}
+
+std::size_t RedirectedInput::read_more(char* into, std::size_t size) {
+  DWORD read = 0;
+  if (!ReadFile(input_, into, static_cast<DWORD>(size), &read, nullptr)) {
+    // A pipe whose writer has gone has simply ended.
+    if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
+    console::end_on_failure(console::input_unreadable, errno_from_last_error());
+  }
+  return read;
+}
+
+RedirectedInput::int_type RedirectedInput::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  while (!ended_) {
+    char bytes[4096];
+    std::size_t got = read_more(bytes, sizeof bytes);
+    if (encoding_ == Encoding::undecided) {
+      while (got > 0 && (byte_order_mark::may_begin({bytes, got}, byte_order_mark::utf8) ||
+                         byte_order_mark::may_begin({bytes, got}, byte_order_mark::utf16_little_endian))) {
+        const std::size_t more = read_more(bytes + got, sizeof bytes - got);
+        if (more == 0) break;
+        got += more;
+      }
+      std::string_view start(bytes, got);
+      encoding_ = Encoding::bytes;
+      if (start.starts_with(byte_order_mark::utf8)) {
+        text_.assign(start.substr(byte_order_mark::utf8.size()));
+      } else if (start.starts_with(byte_order_mark::utf16_little_endian)) {
+        encoding_ = Encoding::utf16;
+        text_.clear();
+        odd_byte_.assign(start.substr(byte_order_mark::utf16_little_endian.size()));
+      } else {
+        text_.assign(start);
+      }
+    } else if (encoding_ == Encoding::bytes) {
+      text_.assign(bytes, got);
+    } else {
+      odd_byte_.append(bytes, got);
+    }
+    if (got == 0) ended_ = true;
+    if (encoding_ == Encoding::utf16) {
+      std::wstring units;
+      const std::size_t whole = odd_byte_.size() / 2 * 2;
+      for (std::size_t at = 0; at < whole; at += 2) {
+        units += static_cast<wchar_t>(static_cast<unsigned char>(odd_byte_[at]) |
+                                      static_cast<unsigned char>(odd_byte_[at + 1]) << 8);
+      }
+      odd_byte_.erase(0, whole);
+      text_ += decoder_.take(units);
+    }
+    if (const std::size_t end_key = text_.find('\x1a'); end_key != std::string::npos) {
+      text_.erase(end_key);
+      ended_ = true;
     }
     if (!text_.empty()) {
       setg(text_.data(), text_.data(), text_.data() + text_.size());

@@ -13,8 +13,9 @@
 
 // The game's streams on the console itself: Unicode in and out through
 // ReadConsoleW and WriteConsoleW, UTF-8 to the game, whatever the console's
-// code page (which stays as the user set it). Files and pipes are not
-// consoles: they keep the C runtime's streams, bytes as they are.
+// code page (which stays as the user set it). Output to files and pipes
+// keeps the C runtime's stream, bytes as they are; input from them is read
+// as bytes too, unless it starts with a byte-order mark.
 
 // The errno value that tells a player what a failed call of the system meant.
 int errno_from_last_error();
@@ -48,6 +49,29 @@ class ConsoleInput : public std::streambuf {
  private:
   HANDLE console_;
   wide_text::Decoder decoder_;
+  std::string text_;
+  bool ended_ = false;
+};
+
+// Under std::cin when standard input is a file or a pipe: bytes as they are,
+// but for a byte-order mark at the start. UTF-8's is skipped; UTF-16's
+// (what Windows PowerShell 5's > writes) makes the rest UTF-16, carried to
+// the game as UTF-8. Ctrl-Z ends the input, as in the C runtime's text mode.
+class RedirectedInput : public std::streambuf {
+ public:
+  explicit RedirectedInput(HANDLE input) : input_(input) {}
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  // Up to `size` bytes more from the handle; 0 at its end.
+  std::size_t read_more(char* into, std::size_t size);
+
+  HANDLE input_;
+  enum class Encoding { undecided, bytes, utf16 } encoding_ = Encoding::undecided;
+  wide_text::Decoder decoder_;
+  std::string odd_byte_;  // half a UTF-16 unit cut between two reads
   std::string text_;
   bool ended_ = false;
 };
