@@ -96,11 +96,10 @@ bool take_joining_code_point(std::string& text) {
 
 // The same for a name cut at its last byte: a letter whose marks did not
 // fit goes too, rather than show without them.
-void drop_letter_parted_from_its_marks(char* text, std::size_t& length) {
+void drop_letter_parted_from_its_marks(const char* text, std::size_t& length) {
   std::string kept(text, length);
   const std::size_t last = text_cells::last_cluster_start(kept);
-  std::string probe = kept;
-  if (take_joining_code_point(probe)) length = last;
+  if (take_joining_code_point(kept)) length = last;
 }
 
 }  // namespace
