@@ -223,12 +223,18 @@ TEST(LineEditor, WithoutCursorMovesErasesWithBackspacesOnTheCursorsRow) {
   EXPECT_THAT(type("ab\x7f", 0, 80, dumb).echo, Not(HasSubstr("\x1b")));
 }
 
+// The echo of `keystrokes`, given at once to `editor` in a window `width` wide.
+std::string echo_of(LineEditor& editor, std::string_view keystrokes, std::size_t width) {
+  KeyDecoder decoder;
+  decoder.feed(keystrokes);
+  std::string echo;
+  while (const std::optional<Key> key = decoder.next()) editor.take(*key, width, echo);
+  return echo;
+}
+
 TEST(LineEditor, ShowsTheLineAsItWasEchoed) {
   LineEditor editor(keys, 3, xterm);
-  KeyDecoder decoder;
-  decoder.feed("a\tb\x01");
-  std::string echo;
-  while (const std::optional<Key> key = decoder.next()) editor.take(*key, 80, echo);
+  const std::string echo = echo_of(editor, "a\tb\x01", 80);
   EXPECT_EQ(editor.shown(80), echo);
   EXPECT_EQ(editor.shown(80), "a    b^A");
 }
@@ -238,15 +244,9 @@ TEST(LineEditor, ErasesFromWhereTheLineStartsAfterTheWindowWidens) {
   // 10 of the prompt's second row. Widened to 80, the prompt fits one row
   // and the line starts at column 50 of it.
   LineEditor editor(keys, 10, xterm);
-  KeyDecoder decoder;
-  decoder.feed("gx");
-  std::string echo;
-  while (const std::optional<Key> key = decoder.next()) editor.take(*key, 40, echo);
+  echo_of(editor, "gx", 40);
   editor.restart_at(50);
-  echo.clear();
-  decoder.feed("\x7f");
-  while (const std::optional<Key> key = decoder.next()) editor.take(*key, 80, echo);
-  EXPECT_EQ(echo, "\r\x1b[51C\x1b[J") << "only the x goes, the prompt stays";
+  EXPECT_EQ(echo_of(editor, "\x7f", 80), "\r\x1b[51C\x1b[J") << "only the x goes, the prompt stays";
   EXPECT_EQ(editor.shown(80), "g");
 }
 

@@ -84,10 +84,7 @@ async function idleCpu(except) {
 // A game's person and computer waits, each late by how much.
 async function waitsLate(browser, address) {
   const game = await openGame(browser, address);
-  for (const answer of ['p', 'Anna', '10']) {
-    await game.type(answer);
-    await game.press('Enter');
-  }
+  await game.answer('p', 'Anna', '10');
   await playFiveThrows(game, ['Anna']);
   const late = (await throwWaits(game)).map((wait) => wait - 1500);
   await game.close();

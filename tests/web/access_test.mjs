@@ -58,6 +58,15 @@ const cursorLine = (game) => game.tab.evaluate(() => new Promise((resolve) => {
   });
 }));
 
+// Waits until the cursor's line reads `wanted`: painted again after a resize.
+async function untilCursorLine(game, wanted) {
+  const deadline = Date.now() + 10000;
+  for (let line = await cursorLine(game); line !== wanted; line = await cursorLine(game)) {
+    assert.ok(Date.now() < deadline, `the cursor's line is ${JSON.stringify(line)}, not ${JSON.stringify(wanted)}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 async function toNamePrompt(game) {
   await game.type('g');
   await game.press('Enter');
@@ -106,10 +115,7 @@ describe('the page for everyone', () => {
     const label = await game.tab.evaluate(() => [globalThis.dadiTerminal.textarea.getAttribute('aria-label'),
       document.body.innerHTML.includes('Terminal input')]);
     assert.deepEqual(label, ['Tastiera del gioco', false]);
-    for (const answer of ['p', 'Anna', '10']) {
-      await game.type(answer);
-      await game.press('Enter');
-    }
+    await game.answer('p', 'Anna', '10');
     await game.waitFor('Lancia il dado Anna  ');
     assert.deepEqual(await violations(game), []);
     await game.tab.click('#lettore');
@@ -165,10 +171,7 @@ describe('the page for everyone', () => {
     await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
     await game.type('Bruno');
     await game.press('Enter');
-    for (const bet of ['100', '100']) {
-      await game.type(bet);
-      await game.press('Enter');
-    }
+    await game.answer('100', '100');
     await game.waitFor('Lancia il dado Anna  ');
     assert.equal(await leavingAsks(), true);
     await game.close();
@@ -193,9 +196,7 @@ describe('the page for everyone', () => {
     await resize(game, 30);
     await game.type('Anna');
     await resize(game, 100);
-    await game.waitUntil(() => globalThis.dadiTerminal.buffer.active.getLine(
-      globalThis.dadiTerminal.buffer.active.baseY + globalThis.dadiTerminal.buffer.active.cursorY,
-    ).translateToString(true).endsWith('Anna'), undefined, { what: 'the line painted again' });
+    await untilCursorLine(game, `${namePrompt}Anna`);
     await game.press('Backspace');
     assert.equal(await cursorLine(game), `${namePrompt}Ann`);
     await game.close();
@@ -203,17 +204,12 @@ describe('the page for everyone', () => {
 
   test('a throw\'s row survives a narrower then wider window, in a key read and in a wait', async () => {
     const game = await session.open();
-    for (const answer of ['p', 'Massimiliano Rossi', '10']) {
-      await game.type(answer);
-      await game.press('Enter');
-    }
+    await game.answer('p', 'Massimiliano Rossi', '10');
     const throwRow = ' Lancia il dado Massimiliano Rossi  ';
     await game.waitFor(throwRow);
     await resize(game, 20);
     await resize(game, 100);
-    await game.waitUntil((row) => globalThis.dadiTerminal.buffer.active.getLine(
-      globalThis.dadiTerminal.buffer.active.baseY + globalThis.dadiTerminal.buffer.active.cursorY,
-    ).translateToString(true) === row, throwRow, { what: 'the row painted again' });
+    await untilCursorLine(game, throwRow);
     await game.press('z');
     await game.waitFor('Punteggio totale = ');
     const rows = await game.settledRows();

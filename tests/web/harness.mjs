@@ -208,6 +208,14 @@ export class Game {
     return this.tab.press(key);
   }
 
+  // Each answer typed at its prompt and ended with Enter.
+  async answer(...answers) {
+    for (const text of answers) {
+      await this.type(text);
+      await this.press('Enter');
+    }
+  }
+
   paste(text) {
     return this.tab.evaluate((t) => globalThis.dadiTerminal.paste(t), text);
   }

@@ -60,10 +60,7 @@ function checkWaits(waits) {
 describe('a whole set', () => {
   test('between two players', async () => {
     const game = await session.open();
-    for (const answer of ['g', 'Anna', 'Bruno', '30', '20']) {
-      await game.type(answer);
-      await game.press('Enter');
-    }
+    await game.answer('g', 'Anna', 'Bruno', '30', '20');
     await playFiveThrows(game, ['Anna', 'Bruno']);
     const transcript = await game.transcript();
     const values = valuesShown(transcript);
@@ -96,10 +93,7 @@ describe('a whole set', () => {
 
   test('against the computer', async () => {
     const game = await session.open();
-    for (const answer of ['p', 'Anna', '40']) {
-      await game.type(answer);
-      await game.press('Enter');
-    }
+    await game.answer('p', 'Anna', '40');
     await playFiveThrows(game, ['Anna']);
     // The README's picture of the page, taken here from the real thing.
     if (process.env.DADI_SCREENSHOT) await game.tab.screenshot(process.env.DADI_SCREENSHOT);

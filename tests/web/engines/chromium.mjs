@@ -1,5 +1,6 @@
 // Debian's Chromium, headless, through playwright-core.
 import { chromium } from 'playwright-core';
+import { reportedErrors } from './reported_errors.mjs';
 
 export const name = 'chromium';
 
@@ -27,11 +28,7 @@ class ChromiumTab {
   constructor(page, context) {
     this.page = page;
     this.context = context;
-    this.errors = [];
-    page.on('pageerror', (error) => this.errors.push(`pageerror: ${error.message}`));
-    page.on('console', (message) => {
-      if (message.type() === 'error') this.errors.push(`console: ${message.text()}`);
-    });
+    this.errors = reportedErrors(page);
   }
 
   goto(url) { return this.page.goto(url); }

@@ -4,6 +4,7 @@
 // window (a blinking caret, say) shows here.
 import puppeteer from 'puppeteer-core';
 import { pressKey } from './keys.mjs';
+import { reportedErrors } from './reported_errors.mjs';
 
 export const name = 'firefox';
 
@@ -41,11 +42,7 @@ class FirefoxTab {
   constructor(page, context) {
     this.page = page;
     this.context = context;
-    this.errors = [];
-    page.on('pageerror', (error) => this.errors.push(`pageerror: ${error.message ?? error}`));
-    page.on('console', (message) => {
-      if (message.type() === 'error') this.errors.push(`console: ${message.text()}`);
-    });
+    this.errors = reportedErrors(page);
     // "Leave the page?" during a match: the person says yes.
     page.on('dialog', (dialog) => dialog.accept());
   }

@@ -3,6 +3,8 @@
 
 export class LoadError extends Error {}
 
+const notDownloaded = 'Impossibile scaricare il gioco (dadi.wasm): controllare la connessione e ricaricare la pagina.';
+
 // Streams `dadi.wasm` into the compiler, counting bytes for `onProgress`
 // (received, total or 0 when the total is unknown: a compressed response
 // gives only its compressed size). A host that serves it with the wrong
@@ -12,7 +14,7 @@ export async function loadGame(onProgress) {
   try {
     response = await fetch('dadi.wasm');
   } catch (error) {
-    throw new LoadError('Impossibile scaricare il gioco (dadi.wasm): controllare la connessione e ricaricare la pagina.', { cause: error });
+    throw new LoadError(notDownloaded, { cause: error });
   }
   if (!response.ok) {
     throw new LoadError(`Il server non ha il gioco: dadi.wasm ha dato l'errore HTTP ${response.status}.`);
@@ -35,7 +37,7 @@ export async function loadGame(onProgress) {
     if (error instanceof WebAssembly.CompileError) {
       throw new LoadError('Il file del gioco (dadi.wasm) è danneggiato: ricaricare la pagina.', { cause: error });
     }
-    throw new LoadError('Impossibile scaricare il gioco (dadi.wasm): controllare la connessione e ricaricare la pagina.', { cause: error });
+    throw new LoadError(notDownloaded, { cause: error });
   }
 }
 
