@@ -248,7 +248,10 @@ export async function throwWaits(game) {
     const start = before.text.endsWith('Lancia il dado computer ')
       ? before.at
       : keys.find((key) => key.at > before.at).at;
-    waits.push(write.at - start, writes[index + 1].at - write.at);
+    // To the microsecond: two clock readings 1500 ms apart can subtract to
+    // 1499.9999999999964 in floating point.
+    const micro = (ms) => Math.round(ms * 1000) / 1000;
+    waits.push(micro(write.at - start), micro(writes[index + 1].at - write.at));
   });
   return waits;
 }
