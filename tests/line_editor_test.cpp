@@ -49,10 +49,15 @@ struct Typed {
   std::size_t keys = 0;  // keys taken before the line or the input ended
 };
 
+// What a prompt `cells` wide leaves on the cursor's row.
+std::string prompt_of(std::size_t cells) { return std::string(cells, '>'); }
+
 // Each burst arrives at once, and a pause longer than the key gap follows it.
+// The line starts after a prompt `start` cells wide.
 Typed type_in_bursts(std::initializer_list<std::string_view> bursts, std::size_t start = 0,
-                     std::size_t width = 80, const CursorMoves& moves = xterm) {
-  LineEditor editor(keys, start, moves);
+                     std::size_t width = 80, const CursorMoves& moves = xterm,
+                     std::size_t rows = 24) {
+  LineEditor editor(keys, prompt_of(start), width, moves);
   KeyDecoder decoder;
   Typed typed;
   const auto take_ready_keys = [&] {
@@ -60,7 +65,7 @@ Typed type_in_bursts(std::initializer_list<std::string_view> bursts, std::size_t
       const std::optional<Key> key = decoder.next();
       if (!key) return;
       ++typed.keys;
-      typed.outcome = editor.take(*key, width, typed.echo);
+      typed.outcome = editor.take(*key, {width, rows}, typed.echo);
     }
   };
   for (const std::string_view bytes : bursts) {
@@ -224,16 +229,17 @@ TEST(LineEditor, WithoutCursorMovesErasesWithBackspacesOnTheCursorsRow) {
 }
 
 // The echo of `keystrokes`, given at once to `editor` in a window `width` wide.
-std::string echo_of(LineEditor& editor, std::string_view keystrokes, std::size_t width) {
+std::string echo_of(LineEditor& editor, std::string_view keystrokes, std::size_t width,
+                    std::size_t rows = 24) {
   KeyDecoder decoder;
   decoder.feed(keystrokes);
   std::string echo;
-  while (const std::optional<Key> key = decoder.next()) editor.take(*key, width, echo);
+  while (const std::optional<Key> key = decoder.next()) editor.take(*key, {width, rows}, echo);
   return echo;
 }
 
 TEST(LineEditor, ShowsTheLineAsItWasEchoed) {
-  LineEditor editor(keys, 3, xterm);
+  LineEditor editor(keys, prompt_of(3), 80, xterm);
   const std::string echo = echo_of(editor, "a\tb\x01", 80);
   EXPECT_EQ(editor.shown(80), echo);
   EXPECT_EQ(editor.shown(80), "a    b^A");
@@ -243,11 +249,54 @@ TEST(LineEditor, ErasesFromWhereTheLineStartsAfterTheWindowWidens) {
   // A prompt 50 cells long in a window 40 wide: the line starts at column
   // 10 of the prompt's second row. Widened to 80, the prompt fits one row
   // and the line starts at column 50 of it.
-  LineEditor editor(keys, 10, xterm);
+  LineEditor editor(keys, prompt_of(50), 40, xterm);
   echo_of(editor, "gx", 40);
-  editor.restart_at(50);
+  editor.rewrap(80);
   EXPECT_EQ(echo_of(editor, "\x7f", 80), "\r\x1b[51C\x1b[J") << "only the x goes, the prompt stays";
   EXPECT_EQ(editor.shown(80), "g");
+}
+
+// "nome: " and then "uno " and 36 letters in a window 10 wide: the line ends
+// on the prompt's fifth row, the cursor on the window's bottom row.
+struct ScrolledCase {
+  const char* name;
+  const char* key;
+  std::size_t rows;  // the window's
+  std::string echo;  // the key's
+  std::string line;
+};
+
+void PrintTo(const ScrolledCase& c, std::ostream* out) { *out << c.name; }
+
+class ScrolledOff : public testing::TestWithParam<ScrolledCase> {};
+
+TEST_P(ScrolledOff, AnEraseReachingAboveTheWindowShowsThePromptAndTheLineFromItsTop) {
+  LineEditor editor(keys, "nome: ", 10, xterm);
+  echo_of(editor, "uno " + std::string(36, 'x'), 10, GetParam().rows);
+  EXPECT_EQ(echo_of(editor, GetParam().key, 10, GetParam().rows), GetParam().echo);
+  EXPECT_EQ(editor.line(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrolledOff,
+    testing::Values(
+        ScrolledCase{"KillWithThePromptAboveTheTop", "\x15", 3, "\x1b[2A\r\x1b[Jnome: ", ""},
+        ScrolledCase{"WordEraseWithTheWordsStartAboveTheTop", "\x17", 3,
+                     "\x1b[2A\r\x1b[Jnome: uno ", "uno "},
+        // The word starts on the line's second row, the window's top one.
+        ScrolledCase{"WordEraseWithTheWordsStartOnTheTopRow", "\x17", 4, "\x1b[3A\r\x1b[J",
+                     "uno "},
+        ScrolledCase{"BackspaceStaysOnTheBottomRow", "\x7f", 3, "\r\x1b[5C\x1b[J",
+                     "uno " + std::string(35, 'x')},
+        ScrolledCase{"OneRowWindow", "\x15", 1, "\r\x1b[Jnome: ", ""}),
+    case_name);
+
+TEST(LineEditor, AfterShowingTheLineFromTheTopErasesCountFromThere) {
+  LineEditor editor(keys, "nome: ", 10, xterm);
+  echo_of(editor, std::string(40, 'a') + "\x15", 10, 3);
+  EXPECT_EQ(echo_of(editor, "Anna\x7f", 10, 3), "Anna\r\x1b[9C\x1b[J");
+  EXPECT_EQ(editor.line(), "Ann");
+  EXPECT_EQ(editor.shown(10), "Ann");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "console/line_editor.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/text_cells.hpp"
 #include "console/utf8.hpp"
@@ -41,14 +42,26 @@ std::size_t cursor_row(std::size_t cells, std::size_t width) {
 
 }  // namespace
 
-LineEditor::Outcome LineEditor::take(const Key& key, std::size_t width, std::string& echo) {
-  width = std::max<std::size_t>(width, 1);
+LineEditor::LineEditor(Keys keys, std::string prompt, std::size_t width,
+                       const CursorMoves& moves)
+    : keys_(keys), moves_(moves), prompt_(std::move(prompt)) {
+  rewrap(width);
+}
+
+void LineEditor::rewrap(std::size_t width) {
+  start_ = text_cells::column_after(prompt_, std::max<std::size_t>(width, 1));
+  end_width_ = 0;
+}
+
+LineEditor::Outcome LineEditor::take(const Key& key, Window window, std::string& echo) {
+  window.columns = std::max<std::size_t>(window.columns, 1);
+  window.rows = std::max<std::size_t>(window.rows, 1);
   switch (key.kind) {
     case Key::Kind::character:
-      append(key.bytes, width, echo);
+      append(key.bytes, window.columns, echo);
       return Outcome::editing;
     case Key::Kind::control:
-      return take_control(static_cast<unsigned char>(key.bytes[0]), width, echo);
+      return take_control(static_cast<unsigned char>(key.bytes[0]), window, echo);
     case Key::Kind::escape:
     case Key::Kind::sequence:
       return Outcome::editing;
@@ -56,7 +69,7 @@ LineEditor::Outcome LineEditor::take(const Key& key, std::size_t width, std::str
   return Outcome::editing;
 }
 
-LineEditor::Outcome LineEditor::take_control(unsigned char byte, std::size_t width,
+LineEditor::Outcome LineEditor::take_control(unsigned char byte, Window window,
                                              std::string& echo) {
   if (byte == '\n' || byte == '\r') {
     line_ += '\n';
@@ -68,17 +81,17 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, std::size_t wid
   }
   if (is_key(byte, keys_.erase) || byte == backspace || byte == delete_key) {
     // What a person sees as one character: a letter with its marks, one wide letter.
-    erase([](std::string& line) { line.erase(text_cells::last_cluster_start(line)); }, width,
+    erase([](std::string& line) { line.erase(text_cells::last_cluster_start(line)); }, window,
           echo);
   } else if (is_key(byte, keys_.kill)) {
-    erase([](std::string& line) { line.clear(); }, width, echo);
+    erase([](std::string& line) { line.clear(); }, window, echo);
   } else if (is_key(byte, keys_.word_erase)) {
     erase([](std::string& line) {
       while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
       while (!line.empty() && line.back() != ' ' && line.back() != '\t') line.pop_back();
-    }, width, echo);
+    }, window, echo);
   } else {
-    append(std::string(1, static_cast<char>(byte)), width, echo);
+    append(std::string(1, static_cast<char>(byte)), window.columns, echo);
   }
   return Outcome::editing;
 }
@@ -95,7 +108,8 @@ void LineEditor::append(const std::string& bytes, std::size_t width, std::string
 }
 
 template <typename Edit>
-void LineEditor::erase(Edit edit, std::size_t width, std::string& echo) {
+void LineEditor::erase(Edit edit, Window window, std::string& echo) {
+  const std::size_t width = window.columns;
   const std::size_t old_end = end(width);
   edit(line_);
   const std::size_t new_end = render(line_, start_, width, nullptr);
@@ -108,9 +122,24 @@ void LineEditor::erase(Edit edit, std::size_t width, std::string& echo) {
   }
   // Back to the first cell that no longer belongs to the line, then clear on.
   const std::size_t rows = cursor_row(old_end, width) - new_end / width;
+  if (rows >= window.rows) {
+    show_again_from_top(window, echo);
+    return;
+  }
   if (rows > 0) echo += moves_.up(rows);
   echo += moves_.to_column(new_end % width);
   echo += moves_.erase_to_end();
+}
+
+void LineEditor::show_again_from_top(Window window, std::string& echo) {
+  // A line that reaches that far up has pushed the cursor to the bottom row.
+  if (window.rows > 1) echo += moves_.up(window.rows - 1);
+  echo += moves_.to_column(0);
+  echo += moves_.erase_to_end();
+  echo += prompt_;
+  rewrap(window.columns);
+  end_ = render(line_, start_, window.columns, &echo);
+  end_width_ = window.columns;
 }
 
 std::size_t LineEditor::end(std::size_t width) {

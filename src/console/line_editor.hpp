@@ -25,15 +25,17 @@ class CursorMoves {
 // line, the word-erase key the last word; Enter ends the line; the end-of-file
 // key on an empty line ends the input. Esc, arrows and function keys are
 // ignored. It knows no terminal itself: it takes keys, the editing keys and
-// the window's width, and gives back the bytes to echo, its cursor moves made
+// the window's size, and gives back the bytes to echo, its cursor moves made
 // by the backend's CursorMoves.
 //
 // The echo moves the cursor relative to where the line starts, counting the
 // rows a long line wraps onto, so scrolling never leaves it pointing at a
 // stale row. An erase rewrites only what changed: it moves back to the first
-// erased cell and clears from there. A terminal that cannot move its cursor
-// so is erased as its own line mode would: backspace, blank, backspace, on
-// the cursor's row.
+// erased cell and clears from there. Where that cell has scrolled off the
+// window's top, which no cursor move reaches, the window is cleared and the
+// prompt's row and the line kept are shown again from its top row. A
+// terminal that cannot move its cursor so is erased as its own line mode
+// would: backspace, blank, backspace, on the cursor's row.
 class LineEditor {
  public:
   struct Keys {
@@ -43,17 +45,19 @@ class LineEditor {
     unsigned char end_of_file;
   };
   enum class Outcome { editing, line_ended, input_ended };
+  struct Window {
+    std::size_t columns;
+    std::size_t rows;
+  };
 
   static constexpr std::size_t longest_line = 4095;
 
-  // `start_column`: where the line starts, 0 to the window's width (at the
-  // width, a full row ends just before it and the line starts on the next).
-  LineEditor(Keys keys, std::size_t start_column, const CursorMoves& moves)
-      : keys_(keys), moves_(moves), start_(start_column), end_(start_column) {}
+  // `prompt`: what was written on the cursor's row before the line, which
+  // starts where it ends in a window `width` wide.
+  LineEditor(Keys keys, std::string prompt, std::size_t width, const CursorMoves& moves);
 
-  // Takes one key; appends to `echo` what a window `width` columns wide needs
-  // to show it.
-  Outcome take(const Key& key, std::size_t width, std::string& echo);
+  // Takes one key; appends to `echo` what `window` needs to show it.
+  Outcome take(const Key& key, Window window, std::string& echo);
 
   // The line so far; once ended, with its line break.
   const std::string& line() const { return line_; }
@@ -61,18 +65,18 @@ class LineEditor {
   // The line as the screen shows it (its line break aside), to paint it again.
   std::string shown(std::size_t width) const;
 
-  // The line now starts at `start_column`: after a new width, the prompt
-  // before it wraps anew.
-  void restart_at(std::size_t start_column) {
-    start_ = start_column;
-    end_width_ = 0;
-  }
+  // The window is now `width` wide, and the prompt has wrapped anew: the
+  // line starts where it now ends.
+  void rewrap(std::size_t width);
 
  private:
-  Outcome take_control(unsigned char byte, std::size_t width, std::string& echo);
+  Outcome take_control(unsigned char byte, Window window, std::string& echo);
   void append(const std::string& bytes, std::size_t width, std::string& echo);
   template <typename Edit>
-  void erase(Edit edit, std::size_t width, std::string& echo);
+  void erase(Edit edit, Window window, std::string& echo);
+  // The prompt and the line kept, from the window's top row down: the
+  // cursor is on its bottom row.
+  void show_again_from_top(Window window, std::string& echo);
   // The cell after the line's last, in a window `width` wide.
   std::size_t end(std::size_t width);
 
@@ -83,6 +87,7 @@ class LineEditor {
 
   Keys keys_;
   const CursorMoves& moves_;
+  std::string prompt_;
   std::size_t start_;
   std::string line_;
   std::size_t end_ = 0;

@@ -202,6 +202,44 @@ describe('the page for everyone', () => {
     await game.close();
   });
 
+  test('Ctrl+U and Ctrl+Backspace on a name whose start has scrolled off: the window shows the prompt and the line', async () => {
+    const game = await session.open();
+    await toNamePrompt(game);
+    await game.tab.evaluate(() => globalThis.dadiTerminal.resize(46, 18));
+    const windowRows = () => game.tab.evaluate(() => new Promise((resolve) => {
+      const terminal = globalThis.dadiTerminal;
+      terminal.write('', () => {
+        const buffer = terminal.buffer.active;
+        const rows = [];
+        for (let y = 0; y < terminal.rows; ++y) {
+          rows.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
+        }
+        while (rows.length > 0 && rows.at(-1) === '') rows.pop();
+        resolve(rows);
+      });
+    }));
+    // The window's rows: the prompt on the top one, then what is left of the line.
+    const window = async () => (await windowRows()).join('');
+    // 966 letters: 22 rows of 46, more than the window's 18.
+    await game.paste('a'.repeat(966));
+    await untilCursorLine(game, namePrompt + 'a'.repeat(966));
+    await game.press('Control+u');
+    await game.type('Anna');
+    await untilCursorLine(game, `${namePrompt}Anna`);
+    assert.equal(await window(), `${namePrompt}Anna`);
+    await game.paste(` ${'b'.repeat(966)}`);
+    await untilCursorLine(game, `${namePrompt}Anna ${'b'.repeat(966)}`);
+    // The word goes, the blank before it stays: the name is "Anna ".
+    await game.press('Control+Backspace');
+    await untilCursorLine(game, `${namePrompt}Anna `);
+    assert.equal(await window(), `${namePrompt}Anna `);
+    await game.press('Enter');
+    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
+    await game.answer('Bice');
+    await game.waitFor('Credito Anna  = 100 -- Credito Bice = 100');
+    await game.close();
+  });
+
   test('a throw\'s row survives a narrower then wider window, in a key read and in a wait', async () => {
     const game = await session.open();
     await game.answer('p', 'Massimiliano Rossi', '10');

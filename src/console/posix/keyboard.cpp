@@ -68,7 +68,10 @@ LineEditor::Keys editing_keys() {
   return {user.c_cc[VERASE], user.c_cc[VKILL], user.c_cc[VWERASE], user.c_cc[VEOF]};
 }
 
-std::size_t window_width() { return terminal::window_size().columns; }
+LineEditor::Window window() {
+  const terminal::WindowSize size = terminal::window_size();
+  return {size.columns, size.rows};
+}
 
 // Keeps the line being typed on the screen that a resume paints again.
 class LineOnScreen {
@@ -87,19 +90,19 @@ bool read_key_press() {
 }
 
 std::size_t read_line(char* into, std::size_t size) {
-  LineEditor editor(editing_keys(), screen_output::cursor_column(window_width()),
+  LineEditor editor(editing_keys(), screen_output::cursor_row(), window().columns,
                     terminal::output_controls());
   const LineOnScreen on_screen(editor);
   for (;;) {
     Key key;
     if (!next_key(key)) return 0;
     std::string shown;
-    const std::size_t width = window_width();
-    const LineEditor::Outcome outcome = editor.take(key, width, shown);
+    const LineEditor::Window now = window();
+    const LineEditor::Outcome outcome = editor.take(key, now, shown);
     echo(shown);
     if (outcome == LineEditor::Outcome::input_ended) return 0;
     if (outcome == LineEditor::Outcome::line_ended) {
-      screen_output::remember(editor.shown(width) + '\n');
+      screen_output::remember(editor.shown(now.columns) + '\n');
       const std::size_t length = std::min(editor.line().size(), size);
       std::memcpy(into, editor.line().data(), length);
       return length;

@@ -34,6 +34,13 @@ class ScreenBuffer : public std::streambuf {
     return text_cells::column_after(screen_.text(), width);
   }
 
+  std::string cursor_row() {
+    sync();
+    const std::string& text = screen_.text();
+    const std::size_t line_break = text.rfind('\n');
+    return line_break == std::string::npos ? text : text.substr(line_break + 1);
+  }
+
   void repaint() {
     sync();
     write_all(STDOUT_FILENO, screen_.text().data(), screen_.text().size());
@@ -92,6 +99,8 @@ void remember(const std::string& text) { output->remember(text); }
 void set_line_in_progress(const LineEditor* editor) { output->set_line_in_progress(editor); }
 
 std::size_t cursor_column(std::size_t width) { return output->cursor_column(width); }
+
+std::string cursor_row() { return output->cursor_row(); }
 
 void repaint() { output->repaint(); }
 

@@ -27,6 +27,9 @@ void set_line_in_progress(const LineEditor* editor);
 // last row is full and the next character wraps).
 std::size_t cursor_column(std::size_t width);
 
+// What was written on the cursor's row: the text after the last line break.
+std::string cursor_row();
+
 // Paints the current screen again, as after a stop and fg.
 void repaint();
 

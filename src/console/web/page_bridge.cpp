@@ -28,6 +28,7 @@ EM_ASYNC_JS(std::size_t, dadi_page_wrapped_rows_above_cursor, (), {
 });
 
 EM_JS(std::size_t, dadi_page_columns, (), { return Module.dadiPage.columns(); });
+EM_JS(std::size_t, dadi_page_rows, (), { return Module.dadiPage.rows(); });
 
 // The module then sleeps for good, as an ended process does nothing more.
 // The runtime's own exit would throw the status through the browser's
@@ -54,6 +55,8 @@ bool pause(int ms) { return dadi_page_pause(ms) != 0; }
 std::size_t wrapped_rows_above_cursor() { return dadi_page_wrapped_rows_above_cursor(); }
 
 std::size_t columns() { return dadi_page_columns(); }
+
+std::size_t rows() { return dadi_page_rows(); }
 
 void finish(int status) {
   dadi_page_finish(status);

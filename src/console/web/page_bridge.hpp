@@ -34,6 +34,9 @@ std::size_t wrapped_rows_above_cursor();
 // The emulator's width in columns, as it is now.
 std::size_t columns();
 
+// The emulator's height in rows, as it is now.
+std::size_t rows();
+
 // Tells the page the game has ended with `status`; nothing of the game runs
 // after it.
 [[noreturn]] void finish(int status);

@@ -49,7 +49,7 @@ Key next_key(OnNewWidth on_new_width) {
 // line now starts where the prompt, wrapped anew, ends.
 std::string painted_again(LineEditor& editor, const CursorMoves& moves) {
   std::string out = page_screen::row_painted_again(moves);
-  editor.restart_at(page_screen::cursor_column(page::columns()));
+  editor.rewrap(page::columns());
   out += editor.shown(page::columns());
   return out;
 }
@@ -70,14 +70,14 @@ void read_key_press() {
 void on_new_width() { paint_row_again(); }
 
 std::size_t read_line(char* into, std::size_t size) {
-  LineEditor editor(editing_keys, page_screen::cursor_column(page::columns()), moves);
+  LineEditor editor(editing_keys, page_screen::current_row(), page::columns(), moves);
   for (;;) {
     const Key key = next_key([&] {
       const std::string paint = painted_again(editor, moves);
       page::write(paint.data(), paint.size());
     });
     std::string shown;
-    const LineEditor::Outcome outcome = editor.take(key, page::columns(), shown);
+    const LineEditor::Outcome outcome = editor.take(key, {page::columns(), page::rows()}, shown);
     page::write(shown.data(), shown.size());
     if (outcome == LineEditor::Outcome::input_ended) return 0;
     if (outcome == LineEditor::Outcome::line_ended) {

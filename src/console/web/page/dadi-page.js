@@ -162,6 +162,7 @@ async function main() {
         read: (most, timeoutMs) => ownKeys.read(most, timeoutMs),
         pause: (ms) => ownKeys.pause(ms),
         columns: () => terminal.cols,
+        rows: () => terminal.rows,
         finished: ended,
         wrappedRowsAboveCursor: () => new Promise((resolve) => {
           // Counted once the emulator has shown all it was given.
