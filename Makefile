@@ -6,9 +6,11 @@ WINE := $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 w
 FUZZ_TIME ?= 600
 
 # The packages' only time: the last commit's, so that two builds of one
-# commit give the same bytes (the reproducible-builds convention); outside a
-# git checkout, the changelog's date, as Debian's own tools take it.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+# commit give the same bytes (the reproducible-builds convention). A source
+# archive made by git archive has it in packaging/commit-time; a checkout, in
+# git; anything else takes the changelog's date, as Debian's own tools do.
+SOURCE_DATE_EPOCH ?= $(shell grep -x '[0-9][0-9]*' packaging/commit-time 2>/dev/null || \
+  git log -1 --format=%ct 2>/dev/null || \
   date -d "$$(sed -n 's/^ -- .*>  //p' packaging/debian/changelog.in)" +%s 2>/dev/null)
 ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH

@@ -5,7 +5,8 @@
 # commit's, set by the Makefile; CPack clamps every time to it, and the
 # MinGW linker stamps dadi.exe's header with it); folders get
 # their permissions from package_folders.cmake, not from the builder's umask;
-# no build path reaches the binaries.
+# the zip carries no builder's ids (zip_without_owners.py); no build path
+# reaches the binaries.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_folders.cmake)
 if(WIN32)
   install(TARGETS dadi RUNTIME DESTINATION .)
@@ -14,6 +15,10 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(CPACK_DADI_PYTHON ${Python3_EXECUTABLE})
+  set(CPACK_DADI_ZIP_REWRITE ${PROJECT_SOURCE_DIR}/cmake/zip_without_owners.py)
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip_without_owners.cmake)
 else()
   include(GNUInstallDirs)
   # Games go to games/ under the prefix, as Debian has them.

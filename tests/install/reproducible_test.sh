@@ -5,6 +5,10 @@
 # and with the cross compiler dadi.exe and the Windows zip. SOURCE_DATE_EPOCH
 # (the last commit's time, set by the Makefile) is the only time either
 # build uses.
+# When the working tree is the commit as it is, the second build starts from
+# the commit's source archive (git archive), which must find that time by
+# itself; otherwise from a copy of the working tree. Run as root (as CI
+# does), the second build is made by another user.
 #   usage: reproducible_test.sh SOURCE_DIR
 set -eu
 source_dir=$(realpath "$1")
@@ -17,14 +21,29 @@ first_zip=$(ls "$source_dir"/build-windows/packages/dadi-*-win64.zip 2>/dev/null
 
 again=$(mktemp -d /tmp/dadi-again-XXXXXX)
 trap 'rm -rf "$again"' EXIT
-# The same sources: every file of the working tree that git does not ignore.
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar cf -) | tar xf - -C "$again"
+cd "$source_dir"
+if [ -z "$(git status --porcelain)" ]; then
+  echo "second build: from git archive of $(git rev-parse --short HEAD)"
+  git archive --format=tar HEAD | tar xf - -C "$again"
+  # The archive's own time, not the one make found here.
+  unset SOURCE_DATE_EPOCH
+else
+  echo "second build: from a copy of the working tree (it has changes)"
+  git ls-files -z --cached --others --exclude-standard | xargs -0 tar cf - | tar xf - -C "$again"
+fi
 
 # Another umask, time zone and locale than any build machine would share.
 umask 0077
 export TZ=Pacific/Kiritimati LC_ALL=C LANG=C
+builder=""
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody: "$again"
+  builder="runuser -u nobody --"
+  echo "second build: by nobody"
+fi
 cd "$again"
-make --no-print-directory package >"$again/build.log" 2>&1 ||
+# shellcheck disable=SC2086
+HOME=$again $builder make --no-print-directory package >"$again/build.log" 2>&1 ||
   { tail -20 "$again/build.log"; fail "the second build failed"; }
 
 # Which file differs, and where: diffoscope shows it best, when it is there.
