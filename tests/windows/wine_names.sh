@@ -39,6 +39,7 @@ wait_for() {
 # The game started by the command interpreter, its code page set first, in a
 # terminal of its own (Ctrl-C ends the one before).
 start() {
+  wine_at_rest || exit 1
   sessions=$((sessions + 1))
   socket="dadi-names-$$-$sessions"
   tmux -L "$socket" new-session -d -x 100 -y 30 \
@@ -89,6 +90,7 @@ for code_page in 850 65001; do
 done
 
 # Output that is lost: a failure, said on standard error.
+wine_at_rest || exit 1
 status=0
 "$wine" "$exe" </dev/null >/dev/full 2>"$errors_file" || status=$?
 [ "$status" -eq 1 ] || { echo "FAILED: lost output ended with status $status"; exit 1; }

@@ -75,6 +75,7 @@ done
 # down is refused.
 first_row() {
   local server="$socket-$2"
+  wine_at_rest >&2 || return 1
   tmux -L "$server" new-session -d -x 100 -y 30 "NO_COLOR='$1' '$wine' '$exe'; sleep 600"
   local deadline=$((SECONDS + 120))
   until tmux -L "$server" capture-pane -p | grep -qF "Scegli l'operazione"; do

@@ -14,6 +14,7 @@ status_file=$(mktemp)
 cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -f "$status_file"; }
 trap cleanup EXIT
 
+wine_at_rest || exit 1
 tmux -L "$socket" new-session -d -x 100 -y 30 \
   "'$wine' '$exe'; echo \"exit status \$?\" > '$status_file'; sleep 600"
 
