@@ -9,8 +9,13 @@ set(dadi_page_files
   ${dadi_page_source}/dadi-avvio.js
   ${dadi_page_source}/dadi-load.js
   ${dadi_page_source}/dadi-keys.js
+  ${dadi_page_source}/dadi-offline.js
   ${dadi_page_source}/dadi-page.css
+  ${dadi_page_source}/dadi.webmanifest
   ${PROJECT_SOURCE_DIR}/packaging/icons/dadi.svg
+  ${PROJECT_SOURCE_DIR}/packaging/icons/dadi-192.png
+  ${PROJECT_SOURCE_DIR}/packaging/icons/dadi-512.png
+  ${PROJECT_SOURCE_DIR}/packaging/icons/dadi-maskable.png
   ${dadi_node_modules}/@xterm/xterm/lib/xterm.mjs
   ${dadi_node_modules}/@xterm/xterm/css/xterm.css
   ${dadi_node_modules}/@xterm/addon-fit/lib/addon-fit.mjs)
@@ -26,6 +31,10 @@ add_custom_command(OUTPUT ${DADI_PAGE_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E make_directory ${DADI_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${dadi_page_files}
           $<TARGET_FILE:dadi> $<TARGET_FILE_DIR:dadi>/dadi.wasm ${DADI_PAGE_DIR}
-  DEPENDS dadi ${dadi_page_files}
+  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${DADI_PAGE_DIR}
+          -DTEMPLATE=${dadi_page_source}/dadi-sw.js.in
+          -P ${PROJECT_SOURCE_DIR}/cmake/web/service_worker.cmake
+  DEPENDS dadi ${dadi_page_files} ${dadi_page_source}/dadi-sw.js.in
+          ${PROJECT_SOURCE_DIR}/cmake/web/service_worker.cmake
   COMMENT "Putting the page together in ${DADI_PAGE_DIR}")
 add_custom_target(web_page ALL DEPENDS ${DADI_PAGE_DIR}/index.html)

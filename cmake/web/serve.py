@@ -20,6 +20,8 @@ class PageFiles(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".css": "text/css",
         ".svg": "image/svg+xml",
+        ".png": "image/png",
+        ".webmanifest": "application/manifest+json",
         ".html": "text/html; charset=utf-8",
     }
 

@@ -87,10 +87,16 @@ export function testPageFolder() {
   const broken = path.join(folder, 'broken');
   cpSync(pageDir, broken, { recursive: true });
   rmSync(path.join(broken, 'dadi.wasm'));
+  // The recorder is one of the page's files here: kept for offline play too.
+  const worker = path.join(folder, 'dadi-sw.js');
+  const keptFiles = readFileSync(worker, 'utf8');
+  const withRecorderKept = keptFiles.replace('const files = [', `const files = ['${RECORDER}', `);
+  if (withRecorderKept === keptFiles) throw new Error('dadi-sw.js lists no files to add the recorder to');
   for (const where of [folder, broken]) {
     writeFileSync(path.join(where, RECORDER), readFileSync(path.join(here, 'recorder.js')));
     writeFileSync(path.join(where, AXE), readFileSync(axeSource));
     writeFileSync(path.join(where, 'index.html'), withRecorder);
+    writeFileSync(path.join(where, 'dadi-sw.js'), withRecorderKept);
   }
   return folder;
 }

@@ -1,18 +1,41 @@
 // Debian's Chromium, headless, through playwright-core.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { reportedErrors } from './reported_errors.mjs';
 
 export const name = 'chromium';
 
 // As the machine's own checks start it: no connection but the page's own.
+const options = {
+  executablePath: process.env.DADI_CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+
 export async function launch() {
-  const browser = await chromium.launch({
-    executablePath: process.env.DADI_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await chromium.launch(options);
   return {
     pid: () => null,
+    // What Chromium finds missing for the page at `url` to be installed as
+    // an app, once its service worker serves it. A profile of its own on
+    // disk: Chromium installs nothing from a private one.
+    async installabilityErrors(url) {
+      const profile = mkdtempSync(path.join(tmpdir(), 'dadi-chromium-'));
+      const context = await chromium.launchPersistentContext(profile, options);
+      try {
+        const page = await context.newPage();
+        await page.goto(url);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        const cdp = await context.newCDPSession(page);
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        return installabilityErrors.map((error) => error.errorId);
+      } finally {
+        await context.close();
+        rmSync(profile, { recursive: true, force: true });
+      }
+    },
     // A context of its own: nothing cached, nothing shared with other tabs.
     async newTab({ width = 1280, height = 800, mobile = false } = {}) {
       const context = await browser.newContext({

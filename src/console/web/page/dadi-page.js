@@ -2,6 +2,7 @@
 // game's module started in it, and a way to play again when it ends.
 import { LoadError, loadGame, loadScript } from './dadi-load.js';
 import { TypedKeys, pageKeys, quietCaret } from './dadi-keys.js';
+import { keepForOffline } from './dadi-offline.js';
 
 const status = document.getElementById('stato');
 const progress = document.getElementById('avanzamento');
@@ -191,6 +192,12 @@ async function main() {
 
   playAgain.addEventListener('click', startGame);
   startGame();
+  // Only now: the worker's own fetches wait until the game has what it needs.
+  keepForOffline((takeNewVersion) => {
+    const notice = document.getElementById('versione');
+    document.getElementById('aggiorna').addEventListener('click', takeNewVersion, { once: true });
+    notice.hidden = false;
+  });
 }
 
 // Opened from a file, the page cannot run: dadi-avvio.js says so.

@@ -1,0 +1,145 @@
+// The page as an app: its manifest and icons, its files kept for play
+// without a network, a new version offered and taken whole, installable
+// where the engine can say so, and a page that plays on where the service
+// worker is refused.
+import assert from 'node:assert/strict';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import {
+  engineName, openGame, playFiveThrows, servedPage, startServer, testPageFolder, texts, waitInPage,
+} from './harness.mjs';
+
+const session = servedPage();
+
+// A copy of the page on a server (an origin) of its own, for a test that
+// stops the server, changes the files, or keeps a service worker apart.
+const copies = [];
+async function ownCopy(change = () => {}) {
+  const folder = testPageFolder();
+  change(folder);
+  const server = await startServer(0, folder);
+  copies.push({ folder, server });
+  return { folder, server };
+}
+after(() => {
+  for (const { folder, server } of copies) {
+    server.stop();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// Until the page is served by its worker, its files kept.
+const untilKept = (game) => waitInPage(game.tab,
+  () => navigator.serviceWorker?.controller !== null && navigator.serviceWorker?.controller !== undefined,
+  undefined, { what: 'the service worker serving the page' });
+
+async function playAgainstTheComputer(game) {
+  await game.answer('p', 'Anna', '10');
+  await playFiveThrows(game, ['Anna']);
+  await game.answer('2');
+  await game.waitFor(texts.menu, { count: 2 });
+  await game.answer('e');
+  await game.waitFor(texts.farewell);
+  await game.press('z');
+  await game.waitForEnd();
+}
+
+describe('the page as an app', () => {
+  test('the manifest names the game in Italian; its icons load at their sizes', async () => {
+    const game = await session.open();
+    const manifest = await game.tab.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const response = await fetch(link.href);
+      return { type: response.headers.get('Content-Type'), body: await response.json() };
+    });
+    assert.equal(manifest.type, 'application/manifest+json');
+    const app = manifest.body;
+    assert.equal(app.name, 'Gioco dei Dadi');
+    assert.equal(app.short_name, 'Dadi');
+    assert.equal(app.lang, 'it');
+    assert.equal(app.display, 'standalone');
+    for (const field of ['start_url', 'scope', 'id']) assert.equal(app[field], './', field);
+    const bitmaps = app.icons.filter((icon) => icon.type === 'image/png');
+    assert.deepEqual(bitmaps.map((icon) => `${icon.sizes} ${icon.purpose}`),
+      ['192x192 any', '512x512 any', '512x512 maskable']);
+    for (const icon of app.icons) {
+      const size = await game.tab.evaluate((src) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => resolve('not loaded');
+        image.src = src;
+      }), icon.src);
+      if (icon.sizes === 'any') assert.notEqual(size, 'not loaded', icon.src);
+      else assert.equal(size, icon.sizes, icon.src);
+    }
+    await game.close();
+  });
+
+  test('after the first visit, a reload without the network plays a whole game', async () => {
+    const { server } = await ownCopy();
+    const game = await openGame(session.browser, server.address);
+    await untilKept(game);
+    server.stop();
+    // Nothing answers there any more.
+    const online = await fetch(server.address).then(() => 'answered', () => 'no network');
+    assert.equal(online, 'no network');
+    await game.tab.reload();
+    await game.waitFor(texts.menu);
+    await playAgainstTheComputer(game);
+    assert.equal(await game.status(), 'Il gioco è terminato. Grazie per aver giocato!');
+    assert.deepEqual(await game.errors(), []);
+    await game.close();
+  });
+
+  test('a new version is offered, and taken whole when the player chooses it', async () => {
+    const { folder, server } = await ownCopy();
+    const game = await openGame(session.browser, server.address);
+    await untilKept(game);
+    const oldCaches = await game.tab.evaluate(() => caches.keys());
+    assert.equal(oldCaches.length, 1);
+
+    // The next release: another page and another worker's version.
+    const worker = path.join(folder, 'dadi-sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const version = '[^']*'/, "const version = 'seconda'"));
+    const index = path.join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<meta name="versione" content="seconda">\n<title>'));
+
+    await game.tab.reload();
+    await game.waitFor(texts.menu);
+    await waitInPage(game.tab, () => !document.getElementById('versione').hidden, undefined,
+      { what: 'the new version offered' });
+    // Until chosen, the old version serves.
+    assert.equal(await game.tab.evaluate(() => document.querySelector('meta[name="versione"]')), null);
+    await game.tab.evaluate(() => document.getElementById('aggiorna').click());
+    await waitInPage(game.tab, () => document.querySelector('meta[name="versione"]')?.content === 'seconda',
+      undefined, { what: 'the page reloaded in the new version' });
+    await game.waitFor(texts.menu);
+    assert.deepEqual(await game.tab.evaluate(() => caches.keys()), ['dadi-seconda']);
+    assert.deepEqual(await game.errors(), []);
+    await game.close();
+  });
+
+  test('where the service worker is refused, the page plays as before', async () => {
+    const { server } = await ownCopy((folder) => {
+      const index = path.join(folder, 'index.html');
+      const html = readFileSync(index, 'utf8');
+      const refused = html.replace("worker-src 'self'", "worker-src 'none'");
+      assert.notEqual(refused, html);
+      writeFileSync(index, refused);
+    });
+    const game = await openGame(session.browser, server.address);
+    await game.answer('p', 'Anna', '10');
+    await game.waitFor('Lancia il dado Anna');
+    assert.equal(await game.tab.evaluate(() => navigator.serviceWorker.controller), null);
+    assert.equal(await game.tab.evaluate(() => navigator.serviceWorker.getRegistrations()
+      .then((all) => all.length)), 0);
+    // The browser may say in its console that it refused; nothing else.
+    assert.deepEqual((await game.errors()).filter((error) => !error.includes('worker-src')), []);
+    await game.close();
+  });
+
+  test('installable: nothing missing', { skip: engineName !== 'chromium' && 'only Chromium says' }, async () => {
+    assert.deepEqual(await session.browser.installabilityErrors(session.server.address), []);
+  });
+});
