@@ -17,10 +17,15 @@ const median = (values) => {
 };
 const row = (figure, measured, target) => console.log(`| ${figure} | ${measured} | ${target} |`);
 
-// Every file of the folder is fetched by the page, each once.
-function transferred() {
+// The files only an installed app needs, which the page does not fetch to
+// play: its manifest and icons, and the worker that keeps the files.
+const appOnly = new Set(['dadi.webmanifest', 'dadi-sw.js', 'dadi-192.png', 'dadi-512.png',
+  'dadi-maskable.png']);
+
+// Every other file of the folder is fetched by the page, each once.
+function transferred(which = (name) => !appOnly.has(name)) {
   let total = 0;
-  for (const name of readdirSync(pageDir)) {
+  for (const name of readdirSync(pageDir).filter(which)) {
     total += gzipSync(readFileSync(path.join(pageDir, name)), { level: 9 }).length;
   }
   return total;
@@ -144,7 +149,10 @@ try {
   console.log('| figure | measured | target |');
   console.log('|---|---|---|');
   const bytes = transferred();
-  row('page transferred, gzip -9, all files', `${(bytes / 1000).toFixed(1)} kB`, 'at most 250 kB');
+  row('page transferred, gzip -9, the files it plays with', `${(bytes / 1000).toFixed(1)} kB`, 'at most 200 kB');
+  const app = transferred((name) => appOnly.has(name));
+  row('and for the app: manifest, icons, service worker', `${(app / 1000).toFixed(1)} kB`,
+    'fetched in the background once the game plays');
   for (const engineName of engines) await measure(engineName, server);
 } finally {
   server.stop();

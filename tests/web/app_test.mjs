@@ -3,11 +3,11 @@
 // where the engine can say so, and a page that plays on where the service
 // worker is refused.
 import assert from 'node:assert/strict';
-import { readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import {
-  engineName, openGame, playFiveThrows, servedPage, startServer, testPageFolder, texts, waitInPage,
+  RECORDER, engineName, openGame, playFiveThrows, servedPage, startServer, testPageFolder, texts, waitInPage,
 } from './harness.mjs';
 
 const session = servedPage();
@@ -77,9 +77,19 @@ describe('the page as an app', () => {
   });
 
   test('after the first visit, a reload without the network plays a whole game', async () => {
-    const { server } = await ownCopy();
+    const { folder, server } = await ownCopy();
     const game = await openGame(session.browser, server.address);
     await untilKept(game);
+    // What is kept: the page's own files, once each, and nothing else.
+    const kept = await game.tab.evaluate(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names[0]);
+      return (await cache.keys()).map((request) => new URL(request.url).pathname);
+    });
+    const served = readdirSync(folder).filter((name) => name.startsWith('dadi') || name.endsWith('.mjs')
+      || name.endsWith('.css') || name === 'index.html' || name === RECORDER);
+    assert.deepEqual(kept.sort(), ['/', ...served.filter((name) => name !== 'dadi-sw.js')
+      .map((name) => `/${name}`)].sort());
     server.stop();
     // Nothing answers there any more.
     const online = await fetch(server.address).then(() => 'answered', () => 'no network');
