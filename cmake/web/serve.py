@@ -52,7 +52,10 @@ class PageFiles(http.server.SimpleHTTPRequestHandler):
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
         self.end_headers()
-        self.wfile.write(body)
+        try:
+            self.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser no longer wants it: a page closed, a fetch cancelled
 
 
 def main():

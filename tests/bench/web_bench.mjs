@@ -6,7 +6,7 @@ import { readdirSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import {
-  openGame, pageDir, playFiveThrows, startServer, testPageFolder, throwWaits,
+  openGame, pageDir, playFiveThrows, startServer, testPageFolder, throwWaits, waitInPage,
 } from '../web/harness.mjs';
 
 const engines = process.argv.length > 2 ? process.argv.slice(2) : ['chromium', 'firefox', 'webkit'];
@@ -43,6 +43,32 @@ async function coldLoad(browser, address) {
     .filter((entry) => !/\.svg$|recorder|axe/.test(entry.name)).map((entry) => entry.startTime));
   await game.close();
   return { at, spread: Math.max(...starts) - Math.min(...starts) };
+}
+
+// A slow phone network, as DevTools' "slow 4G" has it.
+const slow4G = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+// On that network, from the start of navigation: the first text painted
+// (the page's "Caricamento del gioco…", in the HTML itself) and the menu's
+// last byte parsed by the emulator.
+// The page as built, without the tests' recorder (a script of its own that
+// would hold the first paint back): the menu is seen in the emulator's rows,
+// a little late at most.
+async function throttledLoad(browser, address) {
+  const tab = await browser.newTab({ fresh: true, network: slow4G });
+  await tab.goto(address);
+  await waitInPage(tab, () => {
+    const buffer = globalThis.dadiTerminal?.buffer.active;
+    if (!buffer) return false;
+    for (let y = 0; y < buffer.length; ++y) {
+      if (buffer.getLine(y).translateToString(true).includes("Scegli l'operazione")) return true;
+    }
+    return false;
+  }, undefined, { timeout: 30000, what: 'the menu' });
+  const menu = await tab.evaluate(() => performance.now());
+  const text = await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
+  await tab.close();
+  return { text, menu };
 }
 
 // CPU seconds used so far by every process below this one (the browsers,
@@ -114,6 +140,21 @@ async function measure(engineName, server) {
     row(figure('cold load to the menu on the screen (median of 7)'), `${median(loads).toFixed(0)} ms`
       + ` (from ${Math.min(...loads).toFixed(0)} to ${Math.max(...loads).toFixed(0)})`, 'under 1000 ms');
 
+    // Only Chromium's driver emulates a network.
+    if (engineName === 'chromium') {
+      const texts = [];
+      const menus = [];
+      for (let run = 0; run < 5; ++run) {
+        const { text, menu } = await throttledLoad(browser, plainServer.address);
+        texts.push(text);
+        menus.push(menu);
+      }
+      const spread = (values) => `${median(values).toFixed(0)} ms (from ${Math.min(...values).toFixed(0)}`
+        + ` to ${Math.max(...values).toFixed(0)})`;
+      row(figure('slow 4G (1.6 Mbit/s, 150 ms): first text painted (median of 5)'), spread(texts), 'within 1000 ms');
+      row(figure('slow 4G: the menu on the screen (median of 5)'), spread(menus), 'within 2500 ms');
+    }
+
     // One page at a time, taking turns three times, as the machine's noise
     // is of the size measured: an empty page of the same origin, then the
     // game waiting at its menu with the terminal focused.
@@ -145,6 +186,8 @@ async function measure(engineName, server) {
 const folder = testPageFolder();
 const server = await startServer(0, folder);
 server.pids = [server.pid];
+const plainServer = await startServer(0, pageDir);
+server.pids.push(plainServer.pid);
 try {
   console.log('| figure | measured | target |');
   console.log('|---|---|---|');
@@ -156,5 +199,6 @@ try {
   for (const engineName of engines) await measure(engineName, server);
 } finally {
   server.stop();
+  plainServer.stop();
   rmSync(folder, { recursive: true, force: true });
 }

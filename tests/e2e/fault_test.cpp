@@ -134,7 +134,8 @@ TEST_P(TerminalClosedUnderTheGame, HangUpEndsIt) {
   game.close_terminal();
   const std::optional<int> status = game.wait_exit(3s);
   ASSERT_TRUE(status) << "the game did not end";
-  EXPECT_TRUE(killed_by(status, SIGHUP));
+  EXPECT_TRUE(killed_by(status, SIGHUP)) << "wait status " << *status << ", output:\n"
+                                         << game.output();
 }
 
 TEST_P(TerminalClosedUnderTheGame, WithHangUpIgnoredFailingReadsAndWritesEndIt) {

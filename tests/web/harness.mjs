@@ -80,8 +80,8 @@ export function testPageFolder() {
   cpSync(pageDir, folder, { recursive: true });
   const index = path.join(folder, 'index.html');
   const html = readFileSync(index, 'utf8');
-  const withRecorder = html.replace('<script src="dadi-avvio.js">',
-    `<script src="${RECORDER}"></script>\n<script src="dadi-avvio.js">`);
+  const withRecorder = html.replace('<script src="dadi-avvio.js" defer>',
+    `<script src="${RECORDER}"></script>\n<script src="dadi-avvio.js" defer>`);
   if (withRecorder === html) throw new Error('index.html has no start-up script to put the recorder before');
   writeFileSync(path.join(folder, 'vuota.html'), '<!DOCTYPE html><html lang="it"><title>vuota</title></html>');
   const broken = path.join(folder, 'broken');

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -72,6 +73,10 @@ void end_process(int status) {
 }
 
 void end_on_failure(const char* what, int error) {
+  // The kernel fails the game's reads and writes on a terminal that hung up
+  // a moment before it sends SIGHUP: such a failure ends the game the way
+  // the hang-up does (unless SIGHUP is ignored, as under nohup).
+  if (error == EIO && terminal::hung_up()) ::raise(SIGHUP);
   flush_before_failure();
   // The shell's screen first, or the message would vanish with the game's.
   terminal::restore();

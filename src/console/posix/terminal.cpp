@@ -149,6 +149,11 @@ void restore() {
 bool has_keyboard() { return tty_fd >= 0; }
 int keyboard_fd() { return tty_fd; }
 bool output_is_terminal() { return stdout_is_tty; }
+
+bool hung_up() {
+  termios now{};
+  return tty_fd >= 0 && tcgetattr(tty_fd, &now) != 0 && errno == EIO;
+}
 const TerminalControls& output_controls() { return controls; }
 bool lines_come_from_keyboard() { return stdin_is_tty; }
 const termios& user_settings() { return user; }

@@ -35,6 +35,10 @@ int keyboard_fd();
 // Whether standard output is a terminal, so controls belong in it.
 bool output_is_terminal();
 
+// Whether the game's terminal has hung up (its window closed): it then
+// fails every read and write with EIO.
+bool hung_up();
+
 // What that terminal can be told; nothing when it is no terminal.
 const TerminalControls& output_controls();
 

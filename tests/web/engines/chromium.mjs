@@ -37,11 +37,19 @@ export async function launch() {
       }
     },
     // A context of its own: nothing cached, nothing shared with other tabs.
-    async newTab({ width = 1280, height = 800, mobile = false } = {}) {
+    // `network`: the DevTools protocol's network emulation for the tab
+    // (latency in ms, throughputs in bytes per second).
+    async newTab({ width = 1280, height = 800, mobile = false, network } = {}) {
       const context = await browser.newContext({
         viewport: { width, height }, isMobile: mobile, hasTouch: mobile,
       });
-      return new ChromiumTab(await context.newPage(), context);
+      const page = await context.newPage();
+      if (network) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network });
+      }
+      return new ChromiumTab(page, context);
     },
     close: () => browser.close(),
   };
