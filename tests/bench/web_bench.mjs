@@ -15,6 +15,18 @@ const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 };
+const withRange = (values) => `${median(values).toFixed(0)} ms`
+  + ` (from ${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)})`;
+
+// `measure` run `times` times, one after another: each figure it gives, as a list.
+async function runs(times, measure) {
+  const figures = {};
+  for (let run = 0; run < times; ++run) {
+    for (const [name, value] of Object.entries(await measure())) (figures[name] ??= []).push(value);
+  }
+  return figures;
+}
+
 const row = (figure, measured, target) => console.log(`| ${figure} | ${measured} | ${target} |`);
 
 // The files only an installed app needs, which the page does not fetch to
@@ -128,31 +140,17 @@ async function measure(engineName, server) {
   const browser = await engine.launch();
   const figure = (name) => `${engineName}: ${name}`;
   try {
-    const loads = [];
-    const spreads = [];
-    for (let run = 0; run < 7; ++run) {
-      const { at, spread } = await coldLoad(browser, server.address);
-      loads.push(at);
-      spreads.push(spread);
-    }
+    const cold = await runs(7, () => coldLoad(browser, server.address));
     row(figure('the page\'s files: first to last request started (median of 7)'),
-      `${median(spreads).toFixed(0)} ms`, 'in parallel');
-    row(figure('cold load to the menu on the screen (median of 7)'), `${median(loads).toFixed(0)} ms`
-      + ` (from ${Math.min(...loads).toFixed(0)} to ${Math.max(...loads).toFixed(0)})`, 'under 1000 ms');
+      `${median(cold.spread).toFixed(0)} ms`, 'in parallel');
+    row(figure('cold load to the menu on the screen (median of 7)'), withRange(cold.at), 'under 1000 ms');
 
     // Only Chromium's driver emulates a network.
     if (engineName === 'chromium') {
-      const texts = [];
-      const menus = [];
-      for (let run = 0; run < 5; ++run) {
-        const { text, menu } = await throttledLoad(browser, plainServer.address);
-        texts.push(text);
-        menus.push(menu);
-      }
-      const spread = (values) => `${median(values).toFixed(0)} ms (from ${Math.min(...values).toFixed(0)}`
-        + ` to ${Math.max(...values).toFixed(0)})`;
-      row(figure('slow 4G (1.6 Mbit/s, 150 ms): first text painted (median of 5)'), spread(texts), 'within 1000 ms');
-      row(figure('slow 4G: the menu on the screen (median of 5)'), spread(menus), 'within 2500 ms');
+      const slow = await runs(5, () => throttledLoad(browser, plainServer.address));
+      row(figure('slow 4G (1.6 Mbit/s, 150 ms): first text painted (median of 5)'), withRange(slow.text),
+        'within 1000 ms');
+      row(figure('slow 4G: the menu on the screen (median of 5)'), withRange(slow.menu), 'within 2500 ms');
     }
 
     // One page at a time, taking turns three times, as the machine's noise
