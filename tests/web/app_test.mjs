@@ -3,7 +3,10 @@
 // where the engine can say so, and a page that plays on where the service
 // worker is refused.
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  mkdirSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import {
@@ -13,19 +16,25 @@ import {
 const session = servedPage();
 
 // A copy of the page on a server (an origin) of its own, for a test that
-// stops the server, changes the files, or keeps a service worker apart.
+// stops the server, changes the files, or keeps a service worker apart;
+// in a folder of the site (`under`) when asked.
 const copies = [];
-async function ownCopy(change = () => {}) {
+async function ownCopy(change = () => {}, under = '') {
   const folder = testPageFolder();
   change(folder);
-  const server = await startServer(0, folder);
-  copies.push({ folder, server });
-  return { folder, server };
+  const site = under ? mkdtempSync(path.join(tmpdir(), 'dadi-site-')) : folder;
+  if (under) {
+    mkdirSync(path.dirname(path.join(site, under)), { recursive: true });
+    renameSync(folder, path.join(site, under));
+  }
+  const server = await startServer(0, site);
+  copies.push({ site, server });
+  return { folder: path.join(site, under), server, address: `${server.address}${under ? `${under}/` : ''}` };
 }
 after(() => {
-  for (const { folder, server } of copies) {
+  for (const { site, server } of copies) {
     server.stop();
-    rmSync(folder, { recursive: true, force: true });
+    rmSync(site, { recursive: true, force: true });
   }
 });
 
@@ -76,9 +85,9 @@ describe('the page as an app', () => {
     await game.close();
   });
 
-  test('after the first visit, a reload without the network plays a whole game', async () => {
-    const { folder, server } = await ownCopy();
-    const game = await openGame(session.browser, server.address);
+  test('after the first visit, a reload without the network plays a whole game (the page in a folder of the site)', async () => {
+    const { folder, server, address } = await ownCopy(() => {}, 'giochi/dadi');
+    const game = await openGame(session.browser, address);
     await untilKept(game);
     // What is kept: the page's own files, once each, and nothing else.
     const kept = await game.tab.evaluate(async () => {
@@ -88,8 +97,8 @@ describe('the page as an app', () => {
     });
     const served = readdirSync(folder).filter((name) => name.startsWith('dadi') || name.endsWith('.mjs')
       || name.endsWith('.css') || name === 'index.html' || name === RECORDER);
-    assert.deepEqual(kept.sort(), ['/', ...served.filter((name) => name !== 'dadi-sw.js')
-      .map((name) => `/${name}`)].sort());
+    assert.deepEqual(kept.sort(), ['/giochi/dadi/', ...served.filter((name) => name !== 'dadi-sw.js')
+      .map((name) => `/giochi/dadi/${name}`)].sort());
     server.stop();
     // Nothing answers there any more.
     const online = await fetch(server.address).then(() => 'answered', () => 'no network');
