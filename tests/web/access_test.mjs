@@ -131,6 +131,9 @@ describe('the page for everyone', () => {
 
   test('Ctrl+C interrupts the game, or copies a selection and plays on', async (context) => {
     const game = await session.open();
+    // The menu parsed by the emulator, not only handed to it: a busy machine
+    // lets the selection come first.
+    await game.settledRows();
     await game.tab.evaluate(() => globalThis.dadiTerminal.selectAll());
     await game.press('Control+c');
     const copied = await game.tab.evaluate(() => globalThis.dadiCopied);
