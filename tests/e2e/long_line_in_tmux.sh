@@ -44,11 +44,15 @@ start() {
   wait_for "${prompt% }"
 }
 
-# The top row is the prompt and `$1`; nothing else is on the window.
+# Waits until the window shows the prompt and `$1` on its top row, and
+# nothing else.
 expect_top_row() {
-  local shown
-  shown=$(rows | sed 's/^[[:space:]]*//')
-  [ "$shown" = "$prompt$1" ] || fail "the window shows something else than the prompt and '$1'"
+  local deadline=$((SECONDS + 20)) expected
+  expected=$(printf '%s' "$prompt$1" | sed 's/ *$//')
+  until [ "$(rows | sed 's/^[[:space:]]*//')" = "$expected" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window shows something else than the prompt and '$1'"
+    sleep 0.1
+  done
 }
 
 # Ctrl-U: nothing of the 2,500 letters stays.
@@ -56,10 +60,8 @@ start
 paste_text "$(printf 'a%.0s' $(seq 2500))"
 wait_for "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
 type_keys C-u
-sleep 0.5
+expect_top_row ""
 type_keys Anna
-wait_for "Anna"
-sleep 0.5
 expect_top_row "Anna"
 type_keys Enter
 wait_for "Credito Anna = 100"
@@ -70,7 +72,6 @@ start
 paste_text "Bice $(printf 'b%.0s' $(seq 2500))"
 wait_for "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"
 type_keys C-w
-sleep 0.5
 expect_top_row "Bice"
 type_keys Enter
 wait_for "Credito Bice  = 100"
