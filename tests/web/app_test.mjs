@@ -40,7 +40,7 @@ after(() => {
 
 // Until the page is served by its worker, its files kept.
 const untilKept = (game) => waitInPage(game.tab,
-  () => navigator.serviceWorker?.controller !== null && navigator.serviceWorker?.controller !== undefined,
+  () => Boolean(navigator.serviceWorker?.controller),
   undefined, { what: 'the service worker serving the page' });
 
 async function playAgainstTheComputer(game) {

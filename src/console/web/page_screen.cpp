@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_cells.hpp"
 #include "console/web/page_bridge.hpp"
 
 namespace page_screen {
@@ -54,10 +53,6 @@ void install() {
   // Never destroyed: std::cout is flushed at exit, after static objects go.
   output = new PageOutput;
   std::cout.rdbuf(output);
-}
-
-std::size_t cursor_column(std::size_t width) {
-  return output == nullptr ? 0 : text_cells::column_after(output->row(), width);
 }
 
 const std::string& current_row() {
