@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/key_decoder.hpp"
 #include "support/case_name.hpp"
+#include "support/virtual_terminal.hpp"
 
 namespace {
 
@@ -300,3 +305,135 @@ TEST(LineEditor, AfterShowingTheLineFromTheTopErasesCountFromThere) {
 }
 
 }  // namespace
+
+// The editor's echo on a screen: earlier text above, the prompt, the keys.
+// Whatever was typed and erased, the window shows the text above (what has
+// not scrolled off), the prompt and the line, and the cursor right after
+// them, as they would stand had the line been typed without mistakes.
+class OnScreen {
+ public:
+  OnScreen(std::size_t columns, std::size_t rows, std::size_t rows_above, std::string prompt)
+      : columns_(columns), screen_(columns, rows), prompt_(std::move(prompt)) {
+    for (std::size_t row = 0; row < rows_above; ++row) {
+      above_.emplace_back(1, static_cast<char>('0' + row % 10));  // one cell: fits any window
+      screen_.write(above_.back() + "\n");
+    }
+    screen_.write(prompt_);
+    editor_.emplace(keys, prompt_, columns, xterm, screen_.cursor_row());
+  }
+
+  void type(std::string_view keystrokes) {
+    std::string echo = echo_of(*editor_, keystrokes, columns_, screen_.rows());
+    screen_.write(echo);
+  }
+
+  const LineEditor& editor() const { return *editor_; }
+
+  // What the window should show: the text above, then the prompt and the
+  // line row after row, its last row on the cursor's.
+  void expect_it_shows_the_line() const {
+    std::vector<std::string> expected = above_;
+    const std::string text = prompt_ + editor_->line();
+    for (std::size_t at = 0; at == 0 || at < text.size(); at += columns_) {
+      std::string row = text.substr(at, columns_);
+      row.erase(row.find_last_not_of(' ') + 1);  // as the screen's rows are read
+      expected.push_back(row);
+    }
+    // A full last row keeps the cursor on it until the next glyph; the start
+    // of the next row is as good, the next glyph landing there too.
+    const std::size_t column = text.empty() ? 0 : (text.size() - 1) % columns_ + 1;
+    const bool on_next_row = column == columns_ && screen_.cursor_column() == 0;
+    ASSERT_EQ(on_next_row ? column : screen_.cursor_column(), column)
+        << "line " << editor_->line();
+    // The window's row where the expected rows end; -1 above its top.
+    const auto last_row = static_cast<long>(screen_.cursor_row()) - (on_next_row ? 1 : 0);
+    for (long row = 0; row < static_cast<long>(screen_.rows()); ++row) {
+      const long from_last = last_row - row;
+      if (from_last >= static_cast<long>(expected.size())) continue;  // there before the test
+      const std::string want =
+          from_last < 0 ? "" : expected[expected.size() - 1 - static_cast<std::size_t>(from_last)];
+      EXPECT_EQ(screen_.row(static_cast<std::size_t>(row)), want)
+          << "row " << row << ", line " << editor_->line();
+    }
+  }
+
+ private:
+  std::size_t columns_;
+  VirtualTerminal screen_;
+  std::string prompt_;
+  std::vector<std::string> above_;
+  std::optional<LineEditor> editor_;
+};
+
+struct ScreenCase {
+  const char* name;
+  std::size_t columns;
+  std::size_t rows;
+  std::size_t rows_above;
+  std::size_t prompt;  // its cells
+  std::string keystrokes;
+  std::string line;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
+class ScreenAndLine : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenAndLine, StayTogether) {
+  const ScreenCase& c = GetParam();
+  OnScreen screen(c.columns, c.rows, c.rows_above, prompt_of(c.prompt));
+  screen.type(c.keystrokes);
+  EXPECT_EQ(screen.editor().line(), c.line);
+  screen.expect_it_shows_the_line();
+}
+
+const std::string letters_36(36, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenAndLine,
+    testing::Values(
+        // The bet prompt ending at column 36 of 38: "00" wraps, three erases.
+        ScreenCase{"BetErasedBackAcrossTheRowsEnd", 38, 24, 3, 36, "1000\x7f\x7f\x7f", "1"},
+        ScreenCase{"NameRetypedAfterErasingToTheRowsEnd", 48, 24, 3, 44, "Mario\x7f\x7fk", "Mark"},
+        ScreenCase{"KillAfterErasesToTheRowsEnd", 80, 24, 3, 44,
+                   letters_36 + "b\x7f\x7f\x7f\x15", ""},
+        ScreenCase{"WordEraseAfterAnEraseToTheRowsEnd", 10, 24, 2, 5, "ab cdefgh\x7f\x17", "ab "},
+        ScreenCase{"EraseToTheLineStartOnARowOfItsOwn", 10, 24, 2, 10, "abc\x7f\x7f\x7f" "d",
+                   "d"},
+        ScreenCase{"LongLineErasedBackLetterByLetter", 80, 24, 0, 30,
+                   std::string(2000, 'x') + std::string(1990, '\x7f'), std::string(10, 'x')},
+        ScreenCase{"LongLineInAOneRowWindow", 80, 1, 0, 30,
+                   std::string(200, 'x') + std::string(170, '\x7f'), std::string(30, 'x')},
+        ScreenCase{"ErasesAcrossTheTopRowOfAShortWindow", 10, 3, 1, 6,
+                   std::string(40, 'x') + std::string(25, '\x7f') + "yz", std::string(15, 'x') + "yz"},
+        ScreenCase{"PromptOnTheTopRowAfterAClear", 10, 5, 0, 4,
+                   std::string(30, 'x') + std::string(29, '\x7f'), "x"}),
+    case_name);
+
+// Keys typed at random, with erases of every kind, in windows of every
+// shape: the screen never parts from the line.
+TEST(LineEditor, RandomEditsKeepTheScreenAndTheLineTogether) {
+  std::mt19937 random(20261216);
+  const std::string keys_to_press = "ab c\x7f\x7f\x15\x17";
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t columns = 1 + random() % 12;
+    const std::size_t rows = 1 + random() % 5;
+    const std::size_t rows_above = random() % (rows + 1);
+    const std::size_t prompt = random() % (2 * columns);
+    OnScreen screen(columns, rows, rows_above, prompt_of(prompt));
+    std::string typed;
+    for (int key = 0; key < 60; ++key) {
+      const bool burst = random() % 4 == 0;  // a letter held down
+      const std::string keystrokes =
+          burst ? std::string(random() % 30, 'x')
+                : std::string(1, keys_to_press[random() % keys_to_press.size()]);
+      typed += keystrokes;
+      SCOPED_TRACE(testing::Message() << columns << "x" << rows << ", " << rows_above
+                                      << " rows above, prompt " << prompt << ", keys "
+                                      << testing::PrintToString(typed));
+      screen.type(keystrokes);
+      screen.expect_it_shows_the_line();
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+}

@@ -45,6 +45,37 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"ByteThatIsNoUtf8TakesOneCell", "a\xff", 80, 2}),
     case_name);
 
+// The row where a screen's text, written from a window's top row, leaves
+// the cursor: where a line typed after it starts.
+struct RowCase {
+  const char* name;
+  std::string text;
+  std::size_t width;
+  std::size_t row;
+};
+
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
+
+class RowAfter : public testing::TestWithParam<RowCase> {};
+
+TEST_P(RowAfter, IsWhereTheTerminalLeavesTheCursor) {
+  EXPECT_EQ(text_cells::row_after(GetParam().text, GetParam().width), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, RowAfter,
+    testing::Values(
+        RowCase{"Empty", "", 80, 0},
+        RowCase{"OneRowPerLineBreak", "\n\tMenu\n\n- P -\n", 80, 4},
+        RowCase{"CarriageReturnStaysOnTheRow", "Anna\rB", 80, 0},
+        RowCase{"FullRowKeepsTheCursorOnIt", std::string(80, 'x'), 80, 0},
+        RowCase{"LineBreakAfterAFullRowTakesOneRow", std::string(80, 'x') + "\nab", 80, 1},
+        RowCase{"LongLineWrapsOntoRows", std::string(81, 'x') + "\n" + std::string(200, 'y'),
+                80, 4},
+        RowCase{"WideLetterThatDoesNotFitWraps", "xxx\xe4\xb8\xad", 4, 1},
+        RowCase{"ColoursTakeNoCell", "\x1b[107m\x1b[94m" + std::string(10, 'x'), 10, 0}),
+    case_name);
+
 struct ClusterCase {
   const char* name;
   std::string text;

@@ -36,29 +36,34 @@ Shown glyphs(const std::string& text, std::size_t at, const text_cells::CodePoin
 
 // The row of the cursor after `cells` cells. A full row keeps the
 // cursor on its last column until the next character wraps it.
-std::size_t cursor_row(std::size_t cells, std::size_t width) {
-  return cells > 0 && cells % width == 0 ? cells / width - 1 : cells / width;
+std::size_t row_after(std::size_t cells, std::size_t width) {
+  return cells == 0 ? 0 : (cells - 1) / width;
 }
 
 }  // namespace
 
 LineEditor::LineEditor(Keys keys, std::string prompt, std::size_t width,
-                       const CursorMoves& moves)
+                       const CursorMoves& moves, std::size_t row)
     : keys_(keys), moves_(moves), prompt_(std::move(prompt)) {
-  rewrap(width);
+  rewrap(width, row);
 }
 
-void LineEditor::rewrap(std::size_t width) {
-  start_ = text_cells::column_after(prompt_, std::max<std::size_t>(width, 1));
+void LineEditor::rewrap(std::size_t width, std::size_t row) {
+  width = std::max<std::size_t>(width, 1);
+  start_ = text_cells::column_after(prompt_, width);
   end_width_ = 0;
+  at_row_start_ = false;
+  // The line is shown from the prompt on: the cursor is as many rows lower.
+  window_row_ = row == bottom_row ? row : row + row_after(end(width), width);
 }
 
 LineEditor::Outcome LineEditor::take(const Key& key, Window window, std::string& echo) {
   window.columns = std::max<std::size_t>(window.columns, 1);
   window.rows = std::max<std::size_t>(window.rows, 1);
+  window_row_ = std::min(window_row_, window.rows - 1);
   switch (key.kind) {
     case Key::Kind::character:
-      append(key.bytes, window.columns, echo);
+      append(key.bytes, window, echo);
       return Outcome::editing;
     case Key::Kind::control:
       return take_control(static_cast<unsigned char>(key.bytes[0]), window, echo);
@@ -91,63 +96,80 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, Window window,
       while (!line.empty() && line.back() != ' ' && line.back() != '\t') line.pop_back();
     }, window, echo);
   } else {
-    append(std::string(1, static_cast<char>(byte)), window.columns, echo);
+    append(std::string(1, static_cast<char>(byte)), window, echo);
   }
   return Outcome::editing;
 }
 
-void LineEditor::append(const std::string& bytes, std::size_t width, std::string& echo) {
+void LineEditor::append(const std::string& bytes, Window window, std::string& echo) {
   // A full line takes nothing more, and says so: a cut that went unseen could
   // turn the line into another number.
   if (line_.size() + bytes.size() > longest_line) {
     echo += '\a';
     return;
   }
-  end_ = render(bytes, end(width), width, &echo);
+  const std::size_t width = window.columns;
+  const std::size_t old_end = end(width);
+  const std::size_t old_row = cursor_row(width);
+  end_ = render(bytes, old_end, width, &echo);
   line_ += bytes;
+  // A mark that joins the glyph before moves no cursor.
+  at_row_start_ = at_row_start_ && end_ == old_end;
+  // Rows the echo went down, as far as the bottom one; below it, the window scrolls.
+  window_row_ = std::min(window_row_ + (cursor_row(width) - old_row), window.rows - 1);
 }
 
 template <typename Edit>
 void LineEditor::erase(Edit edit, Window window, std::string& echo) {
   const std::size_t width = window.columns;
   const std::size_t old_end = end(width);
+  const std::size_t old_row = cursor_row(width);
   edit(line_);
   const std::size_t new_end = render(line_, start_, width, nullptr);
-  end_ = new_end;
   if (new_end == old_end) return;
+  end_ = new_end;
   if (!moves_.available()) {
-    const std::size_t row_start = cursor_row(old_end, width) * width;
+    at_row_start_ = false;
+    const std::size_t row_start = old_row * width;
     for (std::size_t cell = old_end; cell > std::max(new_end, row_start); --cell) echo += "\b \b";
     return;
   }
   // Back to the first cell that no longer belongs to the line, then clear on.
-  const std::size_t rows = cursor_row(old_end, width) - new_end / width;
-  if (rows >= window.rows) {
+  const std::size_t rows = old_row - new_end / width;
+  if (rows > window_row_) {
     show_again_from_top(window, echo);
     return;
   }
   if (rows > 0) echo += moves_.up(rows);
   echo += moves_.to_column(new_end % width);
   echo += moves_.erase_to_end();
+  window_row_ -= rows;
+  at_row_start_ = new_end % width == 0 && new_end > 0;
 }
 
 void LineEditor::show_again_from_top(Window window, std::string& echo) {
-  // A line that reaches that far up has pushed the cursor to the bottom row.
-  if (window.rows > 1) echo += moves_.up(window.rows - 1);
+  if (window_row_ > 0) echo += moves_.up(window_row_);
   echo += moves_.to_column(0);
   echo += moves_.erase_to_end();
   echo += prompt_;
-  rewrap(window.columns);
-  end_ = render(line_, start_, window.columns, &echo);
-  end_width_ = window.columns;
+  const std::size_t prompt_rows = text_cells::row_after(prompt_, window.columns);
+  rewrap(window.columns, std::min(prompt_rows, window.rows - 1));
+  echo += shown(window.columns);
+  window_row_ = std::min(window_row_, window.rows - 1);
 }
 
 std::size_t LineEditor::end(std::size_t width) {
   if (width != end_width_) {  // the window was resized: the line wraps anew
     end_ = render(line_, start_, width, nullptr);
     end_width_ = width;
+    at_row_start_ = false;
   }
   return end_;
+}
+
+std::size_t LineEditor::cursor_row(std::size_t width) {
+  const std::size_t cells = end(width);
+  return at_row_start_ ? cells / width : row_after(cells, width);
 }
 
 std::string LineEditor::shown(std::size_t width) const {

@@ -30,10 +30,12 @@ class CursorMoves {
 //
 // The echo moves the cursor relative to where the line starts, counting the
 // rows a long line wraps onto, so scrolling never leaves it pointing at a
-// stale row. An erase rewrites only what changed: it moves back to the first
-// erased cell and clears from there. Where that cell has scrolled off the
-// window's top, which no cursor move reaches, the window is cleared and the
-// prompt's row and the line kept are shown again from its top row. A
+// stale row; it follows the cursor's row in the window too, as the echo
+// scrolls it down and the erases move it up. An erase rewrites only what
+// changed: it moves back to the first erased cell and clears from there.
+// Where that cell has scrolled off the window's top, which no cursor move
+// reaches, the window is cleared and the prompt's row and the line kept are
+// shown again from its top row. A
 // terminal that cannot move its cursor so is erased as its own line mode
 // would: backspace, blank, backspace, on the cursor's row.
 class LineEditor {
@@ -51,10 +53,15 @@ class LineEditor {
   };
 
   static constexpr std::size_t longest_line = 4095;
+  // A row past any window's: the window's bottom row, whatever its height.
+  static constexpr std::size_t bottom_row = static_cast<std::size_t>(-1);
 
   // `prompt`: what was written on the cursor's row before the line, which
-  // starts where it ends in a window `width` wide.
-  LineEditor(Keys keys, std::string prompt, std::size_t width, const CursorMoves& moves);
+  // starts where it ends in a window `width` wide, on the window's row `row`
+  // (0 is the top one). Where nobody knows that row, the bottom one is the
+  // likely guess: text that scrolls leaves the cursor there.
+  LineEditor(Keys keys, std::string prompt, std::size_t width, const CursorMoves& moves,
+             std::size_t row = bottom_row);
 
   // Takes one key; appends to `echo` what `window` needs to show it.
   Outcome take(const Key& key, Window window, std::string& echo);
@@ -65,13 +72,13 @@ class LineEditor {
   // The line as the screen shows it (its line break aside), to paint it again.
   std::string shown(std::size_t width) const;
 
-  // The window is now `width` wide, and the prompt has wrapped anew: the
-  // line starts where it now ends.
-  void rewrap(std::size_t width);
+  // The window is now `width` wide, and the prompt has wrapped anew and
+  // ends on the window's row `row`: the line starts where it now ends.
+  void rewrap(std::size_t width, std::size_t row = bottom_row);
 
  private:
   Outcome take_control(unsigned char byte, Window window, std::string& echo);
-  void append(const std::string& bytes, std::size_t width, std::string& echo);
+  void append(const std::string& bytes, Window window, std::string& echo);
   template <typename Edit>
   void erase(Edit edit, Window window, std::string& echo);
   // The prompt and the line kept, from the window's top row down: the
@@ -79,6 +86,8 @@ class LineEditor {
   void show_again_from_top(Window window, std::string& echo);
   // The cell after the line's last, in a window `width` wide.
   std::size_t end(std::size_t width);
+  // The row, counted from the prompt's last, that the cursor is on.
+  std::size_t cursor_row(std::size_t width);
 
   // Renders `text` from cell `cell` on (into `out` when given); returns the
   // cell after it.
@@ -92,4 +101,8 @@ class LineEditor {
   std::string line_;
   std::size_t end_ = 0;
   std::size_t end_width_ = 0;  // the width `end_` was counted for; none yet
+  // An erase back to a row's start leaves the cursor on that row, where the
+  // echo of a full row leaves it on the row before, until the next glyph.
+  bool at_row_start_ = false;
+  std::size_t window_row_;  // the cursor's, 0 being the window's top row
 };

@@ -57,22 +57,38 @@ std::size_t last_cluster_start(std::string_view text) {
   return start;
 }
 
-std::size_t column_after(std::string_view text, std::size_t width) {
+namespace {
+
+// The row below the first, and the column, where `text` leaves the cursor.
+struct Cursor {
+  std::size_t row;
+  std::size_t column;
+};
+
+// The cells since the line's start, row after row, as the line editor counts them.
+std::size_t column_of(std::size_t cell, std::size_t width) {
+  return cell == 0 ? 0 : (cell - 1) % width + 1;
+}
+
+std::size_t rows_below(std::size_t cell, std::size_t width) {
+  return cell == 0 ? 0 : (cell - 1) / width;
+}
+
+Cursor cursor_after(std::string_view text, std::size_t from, std::size_t width) {
   width = std::max<std::size_t>(width, 1);
-  // The cells since the line's start, row after row, as the line editor counts them.
-  const auto column_of = [width](std::size_t cell) {
-    return cell == 0 ? 0 : (cell - 1) % width + 1;
-  };
-  const std::size_t line_start = text.find_last_of("\r\n");
+  Cursor cursor{0, 0};
   std::size_t cell = 0;
-  for (std::size_t at = line_start == std::string_view::npos ? 0 : line_start + 1;
-       at < text.size();) {
+  for (std::size_t at = from; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
     const CodePoint code_point = decode(text, at);
     at += code_point.size;
-    if (byte == '\t') {
+    if (byte == '\n' || byte == '\r') {
+      // The screens' line breaks come out as CR LF.
+      cursor.row += rows_below(cell, width) + (byte == '\n' ? 1 : 0);
+      cell = 0;
+    } else if (byte == '\t') {
       // A tab never wraps: at most to the last column.
-      const std::size_t column = column_of(cell);
+      const std::size_t column = column_of(cell, width);
       cell = cell - column + std::min(column / tab_width * tab_width + tab_width, width - 1);
     } else if (byte == 0x1b) {
       at = end_of_escape(text, at - 1) + 1;
@@ -82,7 +98,21 @@ std::size_t column_after(std::string_view text, std::size_t width) {
       cell = place(cell, cells, width);
     }
   }
-  return column_of(cell);
+  cursor.row += rows_below(cell, width);
+  cursor.column = column_of(cell, width);
+  return cursor;
+}
+
+}  // namespace
+
+std::size_t column_after(std::string_view text, std::size_t width) {
+  const std::size_t line_start = text.find_last_of("\r\n");
+  return cursor_after(text, line_start == std::string_view::npos ? 0 : line_start + 1, width)
+      .column;
+}
+
+std::size_t row_after(std::string_view text, std::size_t width) {
+  return cursor_after(text, 0, width).row;
 }
 
 }  // namespace text_cells

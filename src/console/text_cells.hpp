@@ -36,4 +36,9 @@ std::size_t last_cluster_start(std::string_view text);
 // tabs go to the next stop, escape sequences and other controls take no cell.
 std::size_t column_after(std::string_view text, std::size_t width);
 
+// The row, counted from the first, where `text` so written leaves the
+// cursor: each line break starts a row, and so does each full row before
+// the next glyph.
+std::size_t row_after(std::string_view text, std::size_t width);
+
 }  // namespace text_cells

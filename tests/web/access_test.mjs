@@ -243,6 +243,26 @@ describe('the page for everyone', () => {
     await game.close();
   });
 
+  test('an erase back to a row\'s end leaves the window showing the name the game takes', async () => {
+    const game = await session.open();
+    await resize(game, 48);
+    await toNamePrompt(game);
+    // The prompt ends at column 44: the o of Mario wraps, and the k after
+    // two Backspaces fills the prompt's row to its end.
+    await game.type('Mario');
+    await untilCursorLine(game, `${namePrompt}Mario`);
+    await game.press('Backspace');
+    await game.press('Backspace');
+    await game.type('k');
+    await untilCursorLine(game, `${namePrompt}Mark`);
+    assert.equal((await game.settledRows()).at(-1), `${namePrompt}Mark`);
+    await game.press('Enter');
+    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
+    await game.answer('Bice');
+    await game.waitFor('Credito Mark = 100 -- Credito Bice = 100');
+    await game.close();
+  });
+
   test('a throw\'s row survives a narrower then wider window, in a key read and in a wait', async () => {
     const game = await session.open();
     await game.answer('p', 'Massimiliano Rossi', '10');

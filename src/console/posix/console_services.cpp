@@ -23,6 +23,13 @@ void start_after_blank_line() {
   std::cout << terminal::blank_line;
 }
 
+// After a stop, or for a new window size.
+void paint_screen_again() {
+  if (terminal::output_is_terminal() && terminal::showing()) {
+    screen_output::repaint(terminal::output_controls().clear);
+  }
+}
+
 }  // namespace
 
 void start() {
@@ -32,7 +39,7 @@ void start() {
   screen_output::install();
   // Never destroyed, like std::cin, which keeps pointing at it until the end.
   std::cin.rdbuf(new InputBuffer);
-  blocking::on_resume(screen_output::repaint);
+  blocking::on_resume(paint_screen_again);
   terminal::start();
 }
 
@@ -46,7 +53,7 @@ void clear_screen() {
     }
   }
   flush_game_output();
-  screen_output::start_new_screen();
+  screen_output::start_new_screen(!terminal::output_controls().clear.empty());
 }
 
 void set_game_colours() {

@@ -76,7 +76,7 @@ LineEditor::Window window() {
 // Keeps the line being typed on the screen that a resume paints again.
 class LineOnScreen {
  public:
-  explicit LineOnScreen(const LineEditor& editor) { screen_output::set_line_in_progress(&editor); }
+  explicit LineOnScreen(LineEditor& editor) { screen_output::set_line_in_progress(&editor); }
   ~LineOnScreen() { screen_output::set_line_in_progress(nullptr); }
   LineOnScreen(const LineOnScreen&) = delete;
   LineOnScreen& operator=(const LineOnScreen&) = delete;
@@ -90,8 +90,10 @@ bool read_key_press() {
 }
 
 std::size_t read_line(char* into, std::size_t size) {
-  LineEditor editor(editing_keys(), screen_output::cursor_row(), window().columns,
-                    terminal::output_controls());
+  const LineEditor::Window start = window();
+  LineEditor editor(editing_keys(), screen_output::cursor_row(), start.columns,
+                    terminal::output_controls(),
+                    screen_output::cursor_window_row(start.columns, start.rows));
   const LineOnScreen on_screen(editor);
   for (;;) {
     Key key;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <streambuf>
@@ -21,13 +22,16 @@ class ScreenBuffer : public std::streambuf {
  public:
   ScreenBuffer() { setp(buffer_, buffer_ + sizeof buffer_); }
 
-  void start_new_screen() { screen_.clear(); }
+  void start_new_screen(bool at_top) {
+    screen_.clear();
+    at_top_ = at_top;
+  }
 
   void remember(const std::string& text) {
     if (terminal::output_is_terminal()) screen_.add(text.data(), text.size(), rows());
   }
 
-  void set_line_in_progress(const LineEditor* editor) { line_ = editor; }
+  void set_line_in_progress(LineEditor* editor) { line_ = editor; }
 
   std::size_t cursor_column(std::size_t width) {
     sync();
@@ -41,11 +45,22 @@ class ScreenBuffer : public std::streambuf {
     return line_break == std::string::npos ? text : text.substr(line_break + 1);
   }
 
-  void repaint() {
+  std::size_t cursor_window_row(std::size_t width, std::size_t rows) {
     sync();
+    if (!at_top_) return LineEditor::bottom_row;
+    return std::min(text_cells::row_after(screen_.text(), width), rows - 1);
+  }
+
+  void repaint(const std::string& clear) {
+    sync();
+    // The text is written again whole: rows cut by the old width rejoin.
+    write_all(STDOUT_FILENO, clear.data(), clear.size());
+    at_top_ = at_top_ && !clear.empty();
     write_all(STDOUT_FILENO, screen_.text().data(), screen_.text().size());
     if (line_ != nullptr) {
-      const std::string shown = line_->shown(terminal::window_size().columns);
+      const terminal::WindowSize size = terminal::window_size();
+      line_->rewrap(size.columns, cursor_window_row(size.columns, size.rows));
+      const std::string shown = line_->shown(size.columns);
       write_all(terminal::keyboard_fd(), shown.data(), shown.size());
     }
   }
@@ -77,7 +92,8 @@ class ScreenBuffer : public std::streambuf {
 
   char buffer_[8192];
   ScreenMemory screen_;
-  const LineEditor* line_ = nullptr;
+  bool at_top_ = false;  // the screen's text starts on the window's top row
+  LineEditor* line_ = nullptr;
 };
 
 // Never destroyed: std::cout is flushed at exit, after the destructors of
@@ -92,16 +108,20 @@ void install() {
   std::cout.rdbuf(output);
 }
 
-void start_new_screen() { output->start_new_screen(); }
+void start_new_screen(bool at_top) { output->start_new_screen(at_top); }
 
 void remember(const std::string& text) { output->remember(text); }
 
-void set_line_in_progress(const LineEditor* editor) { output->set_line_in_progress(editor); }
+void set_line_in_progress(LineEditor* editor) { output->set_line_in_progress(editor); }
 
 std::size_t cursor_column(std::size_t width) { return output->cursor_column(width); }
 
 std::string cursor_row() { return output->cursor_row(); }
 
-void repaint() { output->repaint(); }
+std::size_t cursor_window_row(std::size_t width, std::size_t rows) {
+  return output->cursor_window_row(width, rows);
+}
+
+void repaint(const std::string& clear) { output->repaint(clear); }
 
 }  // namespace screen_output

@@ -7,21 +7,23 @@ class LineEditor;
 
 // Standard output as the game writes it: buffered until the next console
 // operation or read, and, on a terminal, remembered since the last clear so
-// the screen can be painted again when the game resumes after a stop. What is
+// the screen can be painted again when the game resumes after a stop or its
+// window changes size. What is
 // remembered is bounded by what one window can show, whatever the input.
 namespace screen_output {
 
 // Puts the game's buffer under std::cout.
 void install();
 
-// The screen was cleared: what follows starts a new screen.
-void start_new_screen();
+// A new screen starts: at the window's top when it was cleared, or after
+// the text before it, where the terminal cannot clear.
+void start_new_screen(bool at_top);
 
 // A typed line, finished and echoed straight to the terminal: part of the screen too.
 void remember(const std::string& text);
 
 // The line being typed, painted with the screen; null when none is.
-void set_line_in_progress(const LineEditor* editor);
+void set_line_in_progress(LineEditor* editor);
 
 // The column where the next text would show, 0 to `width` (at `width`, the
 // last row is full and the next character wraps).
@@ -30,7 +32,13 @@ std::size_t cursor_column(std::size_t width);
 // What was written on the cursor's row: the text after the last line break.
 std::string cursor_row();
 
-// Paints the current screen again, as after a stop and fg.
-void repaint();
+// The window's row the cursor is on, 0 being the top one, in a window
+// `width` wide and `rows` high; LineEditor::bottom_row when nobody knows.
+std::size_t cursor_window_row(std::size_t width, std::size_t rows);
+
+// Paints the current screen again, and the line being typed, for the
+// window as it is now: after a stop and fg, or a new size. `clear` clears
+// the window (empty where the terminal cannot).
+void repaint(const std::string& clear);
 
 }  // namespace screen_output

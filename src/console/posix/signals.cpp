@@ -11,8 +11,9 @@ namespace signals {
 namespace {
 
 TerminalCare care{};
-// Written by the continue handler when it has entered the game's mode again;
-// every blocking wait watches it, so none can miss the moment to repaint.
+// Written by the continue handler when it has entered the game's mode again,
+// and by the window's resize; every blocking wait watches it, so none can
+// miss the moment to repaint.
 int wake_read = -1;
 int wake_write = -1;
 
@@ -61,6 +62,14 @@ void on_stop(int signal_number) {
 void on_continue(int) {
   const int saved_errno = errno;
   if (care.come_back()) announce_resume();
+  errno = saved_errno;
+}
+
+// Terminals reflow no screen of a program's own (the alternate one) for a
+// new width: the game paints it again.
+void on_resize(int) {
+  const int saved_errno = errno;
+  announce_resume();
   errno = saved_errno;
 }
 
@@ -128,6 +137,7 @@ void install(TerminalCare terminal_care) {
   install_fatal_signal_handlers();
   install(SIGTSTP, on_stop);
   install(SIGCONT, on_continue);
+  install(SIGWINCH, on_resize);
 }
 
 int resume_fd() { return wake_read; }

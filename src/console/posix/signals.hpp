@@ -4,7 +4,8 @@
 // every signal that would end the game first puts the terminal back, then
 // ends it truthfully (its default action); a stop puts it back before the
 // game stops; a continue after a stop enters the game's mode again and tells
-// every blocking wait, through the resume pipe, to paint the screen again.
+// every blocking wait, through the resume pipe, to paint the screen again;
+// so does a new window size.
 namespace signals {
 
 // What the handlers do to the terminal: each must be safe in a handler.
@@ -22,7 +23,8 @@ void install(TerminalCare care);
 // Readable when the game has come back from a stop; -1 without a pipe.
 int resume_fd();
 
-// True when the game came back from a stop since the last call.
+// True when the game came back from a stop, or its window changed size,
+// since the last call.
 bool take_resumed();
 
 }  // namespace signals

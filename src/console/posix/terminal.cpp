@@ -149,6 +149,7 @@ void restore() {
 bool has_keyboard() { return tty_fd >= 0; }
 int keyboard_fd() { return tty_fd; }
 bool output_is_terminal() { return stdout_is_tty; }
+bool showing() { return active && in_foreground(); }
 
 bool hung_up() {
   termios now{};

@@ -35,6 +35,10 @@ int keyboard_fd();
 // Whether standard output is a terminal, so controls belong in it.
 bool output_is_terminal();
 
+// Whether the game's mode and screen are in force, in the foreground: the
+// screen is the game's to paint.
+bool showing();
+
 // Whether the game's terminal has hung up (its window closed): it then
 // fails every read and write with EIO.
 bool hung_up();

@@ -27,6 +27,10 @@ EM_ASYNC_JS(std::size_t, dadi_page_wrapped_rows_above_cursor, (), {
   return await Module.dadiPage.wrappedRowsAboveCursor();
 });
 
+EM_ASYNC_JS(std::size_t, dadi_page_cursor_row, (), {
+  return await Module.dadiPage.cursorRow();
+});
+
 EM_JS(std::size_t, dadi_page_columns, (), { return Module.dadiPage.columns(); });
 EM_JS(std::size_t, dadi_page_rows, (), { return Module.dadiPage.rows(); });
 
@@ -53,6 +57,8 @@ ReadResult read(char* into, std::size_t size, int timeout_ms) {
 bool pause(int ms) { return dadi_page_pause(ms) != 0; }
 
 std::size_t wrapped_rows_above_cursor() { return dadi_page_wrapped_rows_above_cursor(); }
+
+std::size_t cursor_row() { return dadi_page_cursor_row(); }
 
 std::size_t columns() { return dadi_page_columns(); }
 

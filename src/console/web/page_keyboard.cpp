@@ -43,18 +43,19 @@ Key next_key(OnNewWidth on_new_width) {
   }
 }
 
+const XtermMoves moves;
+
 // The emulator reflows every row for a new width but the cursor's, which it
 // cuts, as it leaves that one to the program: as a shell does, the prompt
 // and the line are painted again from the row where they start, and the
 // line now starts where the prompt, wrapped anew, ends.
-std::string painted_again(LineEditor& editor, const CursorMoves& moves) {
-  std::string out = page_screen::row_painted_again(moves);
-  editor.rewrap(page::columns());
-  out += editor.shown(page::columns());
-  return out;
+void paint_again(LineEditor& editor) {
+  const std::string row = page_screen::row_painted_again(moves);
+  page::write(row.data(), row.size());
+  editor.rewrap(page::columns(), page::cursor_row());
+  const std::string line = editor.shown(page::columns());
+  page::write(line.data(), line.size());
 }
-
-const XtermMoves moves;
 
 void paint_row_again() {
   const std::string paint = page_screen::row_painted_again(moves);
@@ -70,12 +71,10 @@ void read_key_press() {
 void on_new_width() { paint_row_again(); }
 
 std::size_t read_line(char* into, std::size_t size) {
-  LineEditor editor(editing_keys, page_screen::current_row(), page::columns(), moves);
+  LineEditor editor(editing_keys, page_screen::current_row(), page::columns(), moves,
+                    page::cursor_row());
   for (;;) {
-    const Key key = next_key([&] {
-      const std::string paint = painted_again(editor, moves);
-      page::write(paint.data(), paint.size());
-    });
+    const Key key = next_key([&] { paint_again(editor); });
     std::string shown;
     const LineEditor::Outcome outcome = editor.take(key, {page::columns(), page::rows()}, shown);
     page::write(shown.data(), shown.size());

@@ -165,6 +165,9 @@ async function main() {
         columns: () => terminal.cols,
         rows: () => terminal.rows,
         finished: ended,
+        cursorRow: () => new Promise((resolve) => {
+          terminal.write('', () => resolve(terminal.buffer.active.cursorY));
+        }),
         wrappedRowsAboveCursor: () => new Promise((resolve) => {
           // Counted once the emulator has shown all it was given.
           terminal.write('', () => {

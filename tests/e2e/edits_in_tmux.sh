@@ -1,0 +1,102 @@
+#!/bin/bash
+# Lines edited in a real terminal (tmux) where the window's edge and its
+# size come into play: erases back across a row's end, and a window resized
+# while a line is typed. The window must show what the line holds, the
+# prompt whole, and the game takes the line shown.
+set -euo pipefail
+game=$1
+source "$(dirname "$0")/tmux_game.sh"
+
+# Waits until the window's line holding `$1` (the rows the terminal wrapped
+# it onto joined) reads `$2` after its leading blanks, with nothing below.
+expect_line() {
+  local deadline=$((SECONDS + 20)) shown below
+  while :; do
+    shown=$(joined_screen | grep -F -- "$1" | tail -n 1 | sed 's/^ *//; s/ *$//')
+    below=$(joined_screen | sed -n "/$1/,\$p" | tail -n +2 | tr -d ' \n')
+    [ "$shown" = "$2" ] && [ -z "$below" ] && return
+    [ "$SECONDS" -lt "$deadline" ] || fail "the line reads '$shown' then '$below', not '$2'"
+    sleep 0.1
+  done
+}
+# The title above the prompt is on the window: the screen was painted whole.
+expect_title() { wait_for "Partita contro il Computer"; }
+
+# 48 columns: the name prompt ends at column 44, the o of Mario wraps.
+start_at_name_prompt 48 24
+type_keys Mario
+expect_line "nome =" "${name_prompt}Mario"
+type_keys BSpace BSpace k
+expect_line "nome =" "${name_prompt}Mark"
+type_keys Enter
+wait_for "Credito Mark = 100"
+
+# 38 columns: the bet prompt ends at column 36, "00" of 1000 wraps. Three
+# Backspaces leave 1 on the window and in the line; the set is played with
+# a bet of 15, so the credit ends at 85 or 115.
+start_at_name_prompt 38 24
+type_keys Mario Enter
+wait_for "fai la tua puntata ="
+type_keys 1000
+expect_line "puntata =" "Mario fai la tua puntata = 1000"
+type_keys BSpace BSpace BSpace
+expect_line "puntata =" "Mario fai la tua puntata = 1"
+type_keys 5
+expect_line "puntata =" "Mario fai la tua puntata = 15"
+type_keys Enter
+for throw in 1 2 3 4 5; do
+  wait_for "Lancio numero $throw"
+  wait_for "Lancia il dado Mario"
+  type_keys Space
+  wait_for "Lancia il dado computer"
+  deadline=$((SECONDS + 20))
+  until [ "$(screen | grep -c 'Punteggio totale = [0-9]')" -eq 2 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "throw $throw did not end"
+    sleep 0.1
+  done
+  type_keys Space
+done
+wait_for "Digitare 1"
+joined_screen | grep -qE "Credito Mario = (85|115) *$" || fail "the set was not played for 15"
+
+# Narrowed from 80 to 30 columns with Mario typed: the prompt and the line
+# are shown again for the new width, and erases keep the prompt whole.
+start_at_name_prompt 80 24
+type_keys Mario
+expect_line "nome =" "${name_prompt}Mario"
+resize 30 24
+expect_title
+expect_line "nome =" "${name_prompt}Mario"
+type_keys BSpace
+expect_line "nome =" "${name_prompt}Mari"
+type_keys C-u Luigi
+expect_line "nome =" "${name_prompt}Luigi"
+expect_title
+type_keys Enter
+wait_for "Credito Luigi = 100"
+
+# 30 letters on the prompt's row at 80 columns, two rows at 50: Ctrl-U takes
+# them all and nothing else.
+letters=$(printf 'x%.0s' $(seq 30))
+start_at_name_prompt 80 24
+type_keys "$letters"
+expect_line "nome =" "${name_prompt}$letters"
+resize 50 24
+expect_line "nome =" "${name_prompt}$letters"
+type_keys C-u
+expect_line "nome =" "${name_prompt% }"
+expect_title
+type_keys Anna Enter
+wait_for "Credito Anna = 100"
+
+# Widened from 50 to 80 with the line wrapped: Ctrl-U leaves no letter.
+start_at_name_prompt 50 24
+type_keys "$letters"
+expect_line "nome =" "${name_prompt}$letters"
+resize 80 24
+expect_line "nome =" "${name_prompt}$letters"
+type_keys C-u
+expect_line "nome =" "${name_prompt% }"
+screen | grep -q x && fail "letters stayed on the window"
+expect_title
+echo "passed"

@@ -1,0 +1,80 @@
+#include "support/virtual_terminal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+VirtualTerminal::VirtualTerminal(std::size_t columns, std::size_t rows)
+    : columns_(columns), cells_(rows, std::string(columns, ' ')) {}
+
+void VirtualTerminal::write(std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (!sequence_.empty()) {
+      sequence_ += byte;
+      if (byte < 0x40 || byte > 0x7e || sequence_ == "\x1b[") continue;
+      const std::string_view digits(sequence_.data() + 2, sequence_.size() - 3);
+      if (byte == 'A') {
+        row_ -= std::min(row_, parameter(digits));
+      } else if (byte == 'C') {
+        column_ = std::min(column_ + parameter(digits), columns_ - 1);
+      } else if (byte == 'J' && digits.empty()) {
+        std::fill(cells_[row_].begin() + static_cast<std::ptrdiff_t>(column_),
+                  cells_[row_].end(), ' ');
+        for (std::size_t below = row_ + 1; below < cells_.size(); ++below) {
+          cells_[below].assign(columns_, ' ');
+        }
+      } else {
+        ADD_FAILURE() << "a sequence this terminal does not know: " << sequence_.substr(1);
+      }
+      pending_wrap_ = false;
+      sequence_.clear();
+    } else if (byte == '\x1b') {
+      sequence_ = byte;
+    } else if (byte == '\r') {
+      column_ = 0;
+      pending_wrap_ = false;
+    } else if (byte == '\n') {
+      column_ = 0;
+      pending_wrap_ = false;
+      line_feed();
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      put(byte);
+    } else {
+      ADD_FAILURE() << "a byte this terminal does not show: " << static_cast<int>(byte);
+    }
+  }
+}
+
+std::string VirtualTerminal::row(std::size_t row) const {
+  const std::string& text = cells_.at(row);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+void VirtualTerminal::put(char glyph) {
+  if (pending_wrap_) {
+    column_ = 0;
+    pending_wrap_ = false;
+    line_feed();
+  }
+  cells_[row_][column_] = glyph;
+  if (column_ + 1 == columns_) {
+    pending_wrap_ = true;
+  } else {
+    ++column_;
+  }
+}
+
+void VirtualTerminal::line_feed() {
+  if (row_ + 1 < cells_.size()) {
+    ++row_;
+    return;
+  }
+  cells_.erase(cells_.begin());
+  cells_.emplace_back(columns_, ' ');
+}
+
+std::size_t VirtualTerminal::parameter(std::string_view digits) const {
+  std::size_t value = 0;
+  for (const char digit : digits) value = value * 10 + static_cast<std::size_t>(digit - '0');
+  return digits.empty() ? 1 : value;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A window of an xterm-like terminal, enough to check the line editor's
+// echo against what a screen would show: one-cell ASCII glyphs, automatic
+// margins with the pending wrap of a full row, CR, LF (as CR LF), and the
+// moves CUU, CUF and ED 0. Whatever else it is sent fails the test.
+class VirtualTerminal {
+ public:
+  VirtualTerminal(std::size_t columns, std::size_t rows);
+
+  void write(std::string_view bytes);
+
+  // The row's text, its trailing blanks dropped.
+  std::string row(std::size_t row) const;
+  std::size_t rows() const { return cells_.size(); }
+  std::size_t cursor_row() const { return row_; }
+  // The cursor's column; `columns` while a full row waits to wrap.
+  std::size_t cursor_column() const { return pending_wrap_ ? columns_ : column_; }
+
+ private:
+  void put(char glyph);
+  void line_feed();
+  std::size_t parameter(std::string_view digits) const;
+
+  std::size_t columns_;
+  std::vector<std::string> cells_;
+  std::size_t row_ = 0;
+  std::size_t column_ = 0;
+  bool pending_wrap_ = false;
+  std::string sequence_;  // an escape sequence not yet ended
+};
