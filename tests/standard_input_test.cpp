@@ -212,7 +212,28 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"AccentedLettersAndTabsStay", "Jos\xc3\xa9\tN\xc3\xba\xc3\xb1" "ez\n",
                  "Jos\xc3\xa9\tN\xc3\xba\xc3\xb1" "ez", ""},
         NameCase{"ControlCharacterInsideAMalformedCharacterIsCaught", "a\xc3\x1b[2Jb\n",
-                 "a\xc3?[2Jb", ""}),
+                 "a??[2Jb", ""},
+        // The echo showed "Ma?rio": that is the name.
+        NameCase{"ByteThatIsNoUtf8IsAQuestionMarkAsShown", "Ma\xffrio\n", "Ma?rio", ""},
+        // Cuts inside a code point that joins the character before it.
+        NameCase{"CutInsideTheMarkOfALetter", "aaaaaaaaaaaaaaaaae\xcc\x81\nx\n",
+                 "aaaaaaaaaaaaaaaaa", "x\n"},
+        NameCase{"CutInsideADecomposedAccent", "Maria Grazia Pieta\xcc\x80\nx\n",
+                 "Maria Grazia Piet", "x\n"},
+        NameCase{"CutInsideAFlag", "aaaaaaaaaaaaa\xf0\x9f\x87\xae\xf0\x9f\x87\xb9\nx\n",
+                 "aaaaaaaaaaaaa", "x\n"},
+        NameCase{"CutInsideASkinTone", "aaaaaaaaaaaaa\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\nx\n",
+                 "aaaaaaaaaaaaa", "x\n"},
+        NameCase{"CutInsideAVariationSelector", "aaaaaaaaaaaaaa\xe2\x9d\xa4\xef\xb8\x8f\nx\n",
+                 "aaaaaaaaaaaaaa", "x\n"},
+        NameCase{"CutInsideHangulJamo", "aaaaaaaaaaa\xe1\x84\x92\xe1\x85\xa1\xe1\x86\xab\nx\n",
+                 "aaaaaaaaaaa", "x\n"},
+        NameCase{"CutInsideAJoinedFamily",
+                 "aaaaaaaaa\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\nx\n",
+                 "aaaaaaaaa", "x\n"},
+        NameCase{"FlagEndingAtTheNineteenthByteStays",
+                 "aaaaaaaaaaa\xf0\x9f\x87\xae\xf0\x9f\x87\xb9\nx\n",
+                 "aaaaaaaaaaa\xf0\x9f\x87\xae\xf0\x9f\x87\xb9", "x\n"}),
     case_name);
 
 TEST_F(StandardInput, DiscardTakesACrLfPairAsOneLineBreak) {

@@ -1,4 +1,5 @@
 #include "console/text_cells.hpp"
+#include "console/utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -98,5 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ClusterCase{"FlagOfTwoRegionalIndicators", "a\xf0\x9f\x87\xae\xf0\x9f\x87\xb9", 1},
                     ClusterCase{"ByteThatIsNoUtf8StandsAlone", "a\xcc\x81\xff", 3}),
     case_name);
+
+// What a read that ends inside a character still has to wait for.
+TEST(Utf8, MissingBytesAreWhatTheLastCharacterLacks) {
+  EXPECT_EQ(utf8::missing_bytes(""), 0U);
+  EXPECT_EQ(utf8::missing_bytes("e"), 0U);
+  EXPECT_EQ(utf8::missing_bytes("e\xcc"), 1U);
+  EXPECT_EQ(utf8::missing_bytes("e\xcc\x81"), 0U);
+  EXPECT_EQ(utf8::missing_bytes("\xf0\x9f"), 2U);
+  EXPECT_EQ(utf8::missing_bytes("\xf0\x9f\x87\xae"), 0U);
+  EXPECT_EQ(utf8::missing_bytes("a\x81"), 0U) << "a stray continuation waits for nothing";
+  EXPECT_EQ(utf8::missing_bytes("\xff"), 0U) << "nor does a byte UTF-8 never uses";
+}
 
 }  // namespace

@@ -23,13 +23,20 @@ void drop_rest_of_line() {
   std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
-// A cut line must not end inside a character: the screen would show half of it.
-void drop_cut_character(char* text, std::size_t& length) {
-  std::size_t start = length;
-  while (start > 0 && utf8::is_continuation(text[start - 1])) --start;
-  if (start == 0) return;
-  const std::size_t needed = utf8::length(static_cast<unsigned char>(text[start - 1]));
-  if (needed > 1 && length - (start - 1) < needed) length = start - 1;
+// The bytes after a cut that decide whether it parts a character: the rest
+// of a code point cut short, and the whole code point after it.
+constexpr std::size_t bytes_deciding_a_cut = 2 * 4;
+
+// A cut line keeps whole characters: never half of one, never a letter
+// without its marks, half a flag or part of a joined emoji.
+void keep_whole_characters(const char* text, std::size_t& length) {
+  std::string line(text, length);
+  for (std::size_t k = 0; k < bytes_deciding_a_cut; ++k) {
+    const auto next = std::cin.peek();
+    if (next == std::istream::traits_type::eof() || next == '\n') break;
+    line += static_cast<char>(std::cin.get());
+  }
+  length = text_cells::whole_clusters_within(line, length);
 }
 
 bool is_control(unsigned char byte) {
@@ -37,7 +44,8 @@ bool is_control(unsigned char byte) {
 }
 
 // A name goes to the player's screen: its control characters would be commands
-// to the terminal, so each shows as "?". A blank, tabs included, stays.
+// to the terminal, so each shows as "?", as does a byte that is no UTF-8
+// (what the line's echo showed). A blank, tabs included, stays.
 void neutralise_controls(char* text, std::size_t& length) {
   std::size_t kept = 0;
   for (std::size_t at = 0; at < length;) {
@@ -49,7 +57,7 @@ void neutralise_controls(char* text, std::size_t& length) {
     } else if (size > 0) {
       for (std::size_t k = 0; k < size; ++k) text[kept++] = text[at++];
     } else {
-      text[kept++] = is_control(byte) ? '?' : text[at];
+      text[kept++] = is_control(byte) || byte >= 0x80 ? '?' : text[at];
       ++at;
     }
   }
@@ -94,14 +102,6 @@ bool take_joining_code_point(std::string& text) {
   return false;
 }
 
-// The same for a name cut at its last byte: a letter whose marks did not
-// fit goes too, rather than show without them.
-void drop_letter_parted_from_its_marks(const char* text, std::size_t& length) {
-  std::string kept(text, length);
-  const std::size_t last = text_cells::last_cluster_start(kept);
-  if (take_joining_code_point(kept)) length = last;
-}
-
 }  // namespace
 
 char read_char() {
@@ -138,10 +138,7 @@ void read_line(char* buffer, std::size_t size) {
     // line was too long, and the name keeps what fitted.
     end_if_input_is_gone();
     std::cin.clear();
-    if (cut) {
-      drop_cut_character(buffer, length);
-      drop_letter_parted_from_its_marks(buffer, length);
-    }
+    if (cut) keep_whole_characters(buffer, length);
     drop_rest_of_line();
   } else if (length > 0 && buffer[length - 1] == '\r') {
     --length;  // the CR of a CR-LF line break

@@ -40,8 +40,12 @@ std::size_t place(std::size_t cell, std::size_t cells, std::size_t width) {
   return cell + cells;
 }
 
-std::size_t last_cluster_start(std::string_view text) {
-  std::size_t start = 0;
+namespace {
+
+// Calls `on_start` with the byte where each grapheme cluster of `text`
+// starts, in order, until it returns false.
+template <typename OnStart>
+void for_each_cluster_start(std::string_view text, OnStart on_start) {
   utf8proc_int32_t previous = -1;
   utf8proc_int32_t state = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -49,12 +53,33 @@ std::size_t last_cluster_start(std::string_view text) {
     // A byte that is no UTF-8 stands alone, and so does what follows it.
     const bool breaks = previous < 0 || next.value < 0 ||
                         utf8proc_grapheme_break_stateful(previous, next.value, &state);
-    if (breaks) start = at;
+    if (breaks && !on_start(at)) return;
     if (next.value < 0) state = 0;
     previous = next.value;
     at += next.size;
   }
+}
+
+}  // namespace
+
+std::size_t last_cluster_start(std::string_view text) {
+  std::size_t start = 0;
+  for_each_cluster_start(text, [&start](std::size_t at) {
+    start = at;
+    return true;
+  });
   return start;
+}
+
+std::size_t whole_clusters_within(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return text.size();
+  std::size_t end = 0;
+  for_each_cluster_start(text, [&end, most](std::size_t at) {
+    if (at > most) return false;
+    end = at;
+    return true;
+  });
+  return end;
 }
 
 namespace {

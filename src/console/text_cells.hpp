@@ -30,6 +30,11 @@ std::size_t place(std::size_t cell, std::size_t cells, std::size_t width);
 // Where the last grapheme cluster of `text` starts; 0 when `text` is empty.
 std::size_t last_cluster_start(std::string_view text);
 
+// The length of the longest start of `text`, at most `most` bytes, that
+// ends where a grapheme cluster does. Where text ends, the bytes after
+// `most` decide; a code point past them can change nothing.
+std::size_t whole_clusters_within(std::string_view text, std::size_t most);
+
 // The column where `text`, written to a terminal with automatic margins in a
 // window `width` wide, leaves the cursor: 0 to `width` (at `width`, the last
 // row is full and the next glyph wraps). Counts from its last line break;

@@ -34,6 +34,17 @@ constexpr std::size_t multibyte_size(std::string_view text) {
   return size;
 }
 
+// How many bytes the character that ends `text` still lacks: 0 when it
+// is whole, or when what ends `text` could start no character.
+constexpr std::size_t missing_bytes(std::string_view text) {
+  std::size_t lead = text.size();
+  while (lead > 0 && text.size() - lead < 3 && is_continuation(text[lead - 1])) --lead;
+  if (lead == 0) return 0;
+  const std::size_t needed = length(static_cast<unsigned char>(text[lead - 1]));
+  const std::size_t present = text.size() - (lead - 1);
+  return needed > present ? needed - present : 0;
+}
+
 // Whether `byte` is a C0 control or DEL: never a character that shows.
 constexpr bool is_c0_control(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
 

@@ -3,10 +3,13 @@
 #include <signal.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
+#include <thread>
 
 #include "e2e/pty_session.hpp"
 #include "e2e/screen_texts.hpp"
+#include "support/case_name.hpp"
 
 namespace {
 
@@ -126,6 +129,49 @@ TEST(Terminal, KeyThatSendsSeveralBytesIsOnePress) {
   game.type("\x1b");  // a lone Esc: no wait for the rest of a sequence
   EXPECT_TRUE(exited_with(game.wait_exit(2s), 0));
 }
+
+// One character of several code points, typed at once or with its rest
+// arriving a moment later, ends one pause only.
+struct CharacterCase {
+  const char* name;
+  std::string first;  // its first code point
+  std::string rest;
+};
+
+void PrintTo(const CharacterCase& c, std::ostream* out) { *out << c.name; }
+
+class CharacterOfSeveralCodePoints : public testing::TestWithParam<CharacterCase> {};
+
+TEST_P(CharacterOfSeveralCodePoints, IsOnePress) {
+  PtySession game;
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("iii\n");
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  game.type(GetParam().first);
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  std::this_thread::sleep_for(100ms);
+  game.type(GetParam().rest);
+  EXPECT_FALSE(game.shows_within(pause_prompt, 300ms)) << "its rest, come later, was a press";
+  game.type(GetParam().first + GetParam().rest);
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  EXPECT_FALSE(game.shows_within(menu_prompt, 300ms)) << "typed at once, it was two presses";
+  game.type("x");
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  leave_through_farewell(game);
+  EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CharacterOfSeveralCodePoints,
+    testing::Values(
+        CharacterCase{"LetterWithCombiningAccent", "e", "\xcc\x81"},
+        CharacterCase{"Flag", "\xf0\x9f\x87\xae", "\xf0\x9f\x87\xb9"},
+        CharacterCase{"ThumbWithSkinTone", "\xf0\x9f\x91\x8d", "\xf0\x9f\x8f\xbd"},
+        CharacterCase{"HeartWithItsSelector", "\xe2\x9d\xa4", "\xef\xb8\x8f"},
+        CharacterCase{"JoinedFamily", "\xf0\x9f\x91\xa9",
+                      "\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7"},
+        CharacterCase{"HangulJamo", "\xe1\x84\x92", "\xe1\x85\xa1\xe1\x86\xab"}),
+    case_name);
 
 TEST(Terminal, KeyPressedBeforeTheKeyReadIsKept) {
   PtySession game;

@@ -69,6 +69,32 @@ for file in utf8-bom.txt utf16.txt; do
   grep -aqF 'Fine del programma' "$work/out" || fail "$file: no farewell"
 done
 
+# UTF-16 read a piece at a time, every piece once: a file longer than one
+# read (p, a name of 3,000 letters, a bet that is no number: one refusal),
+# and pipes whose writer stops inside the mark, a unit or a surrogate pair.
+utf16() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; }
+{ printf '\xff\xfe'; utf16 $'p\r\n'"$(printf 'M%.0s' $(seq 3000))"$'\r\nx\r\n'; } >"$work/long-utf16.txt"
+"$wine" "$exe" <"$work/long-utf16.txt" >"$work/out" 2>&1 || true
+refusals=$(grep -ac 'La puntata deve essere un numero intero' "$work/out" || true)
+[ "$refusals" -eq 1 ] || fail "a long UTF-16 file: $refusals refusals of its bet, not 1"
+in_pieces() {
+  local name=$1 first=$2 second=$3
+  { printf "$first"; sleep 1; printf "$second"; utf16 $'\r\n'; } |
+    "$wine" "$exe" >"$work/out" 2>&1 || true
+  grep -aqF "Credito $name = 100" "$work/out" || fail "UTF-16 in two pieces: not the name $name"
+}
+mario=$(utf16 ario | od -An -tx1 | tr -d ' \n' | sed 's/../\\x&/g')
+in_pieces Mario '\xff\xfep\x00\r\x00\n\x00M\x00' "$mario"
+in_pieces Mario '\xff' "\xfep\x00\r\x00\n\x00M\x00$mario"
+in_pieces Mario '\xff\xfep\x00\r\x00\n\x00M' "\x00$mario"
+in_pieces Ma😀 '\xff\xfep\x00\r\x00\n\x00M\x00a\x00\x3d\xd8' '\x00\xde'
+
+# Bytes too: a mark whose two bytes come in two reads is waited for, so e
+# and its accent are one invalid choice, not the e that says farewell.
+{ printf 'e\xcc'; sleep 1; printf '\x81\r\ne\r\n'; } 2>/dev/null | "$wine" "$exe" >"$work/out" 2>&1 || true
+invalid=$(grep -ac 'Scelta non consentita' "$work/out" || true)
+[ "$invalid" -eq 1 ] || fail "a mark cut between two reads: $invalid invalid choices, not 1"
+
 # The menu's first row, with the attributes the console gave it (runs in a
 # subshell: says its failure on standard error and in its status). Each run
 # has a tmux server of its own: a new session on a server still shutting

@@ -11,6 +11,7 @@
 #include "console/posix/keyboard.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/terminal.hpp"
+#include "console/utf8.hpp"
 
 namespace {
 
@@ -35,14 +36,14 @@ InputBuffer::int_type InputBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   console::flush_game_output();
   const bool from_keyboard = terminal::lines_come_from_keyboard();
-  std::size_t got = from_keyboard ? keyboard::read_line(buffer_, sizeof buffer_)
-                                  : read_standard_input(buffer_, sizeof buffer_);
+  std::size_t got = from_keyboard ? keyboard::read_line(buffer_, chunk)
+                                  : read_standard_input(buffer_, chunk);
   std::size_t start = 0;
   if (!started_ && !from_keyboard) {
     // A file from Notepad may start with UTF-8's byte-order mark, cut
     // across reads from a pipe: it is no text.
     while (got > 0 && byte_order_mark::may_begin(std::string_view(buffer_, got), byte_order_mark::utf8)) {
-      const std::size_t more = read_standard_input(buffer_ + got, sizeof buffer_ - got);
+      const std::size_t more = read_standard_input(buffer_ + got, chunk - got);
       if (more == 0) break;
       got += more;
     }
@@ -51,6 +52,16 @@ InputBuffer::int_type InputBuffer::underflow() {
     }
   }
   started_ = true;
+  if (!from_keyboard) {
+    // A mark read apart from its letter would be no part of it.
+    for (std::size_t missing = utf8::missing_bytes({buffer_, got});
+         missing > 0 && got + missing <= sizeof buffer_;
+         missing = utf8::missing_bytes({buffer_, got})) {
+      const std::size_t more = read_standard_input(buffer_ + got, missing);
+      if (more == 0) break;
+      got += more;
+    }
+  }
   if (got == start) return got == 0 ? traits_type::eof() : underflow();
   setg(buffer_, buffer_ + start, buffer_ + got);
   return traits_type::to_int_type(*gptr());

@@ -12,6 +12,7 @@
 
 #include "console/failure.hpp"
 #include "console/key_decoder.hpp"
+#include "console/key_presses.hpp"
 #include "console/line_editor.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/screen_output.hpp"
@@ -22,6 +23,7 @@ namespace keyboard {
 namespace {
 
 KeyDecoder decoder;  // what was read from the terminal and not used yet
+KeyPresses presses;
 
 // Reads what the terminal has: false at the end of input. A read that finds
 // nothing after all (interrupted, or the descriptor non-blocking) feeds
@@ -85,8 +87,10 @@ class LineOnScreen {
 }  // namespace
 
 bool read_key_press() {
-  Key key;
-  return next_key(key);
+  for (Key key; next_key(key);) {
+    if (presses.is_new_press(key.kind == Key::Kind::character ? key.bytes : "")) return true;
+  }
+  return false;
 }
 
 std::size_t read_line(char* into, std::size_t size) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "console/key_decoder.hpp"
+#include "console/key_presses.hpp"
 #include "console/line_editor.hpp"
 #include "console/web/page_bridge.hpp"
 #include "console/web/page_screen.hpp"
@@ -17,6 +18,7 @@ namespace page_keyboard {
 namespace {
 
 KeyDecoder decoder;  // what the page handed over and no read used yet
+KeyPresses presses;
 
 // The emulator sends what a terminal in xterm's default settings sends, and
 // the keys of a terminal's line mode edit the line.
@@ -65,7 +67,10 @@ void paint_row_again() {
 }  // namespace
 
 void read_key_press() {
-  next_key(paint_row_again);
+  for (;;) {
+    const Key key = next_key(paint_row_again);
+    if (presses.is_new_press(key.kind == Key::Kind::character ? key.bytes : "")) return;
+  }
 }
 
 void on_new_width() { paint_row_again(); }

@@ -10,7 +10,9 @@
 #include "console/colour_preference.hpp"
 #include "console/console.hpp"
 #include "console/failure.hpp"
+#include "console/key_presses.hpp"
 #include "console/windows/console_streams.hpp"
+#include "console/windows/wide_text.hpp"
 
 namespace console {
 namespace {
@@ -22,6 +24,10 @@ HANDLE screen = INVALID_HANDLE_VALUE;    // standard output, when it is a consol
 HANDLE keyboard = INVALID_HANDLE_VALUE;  // the console's input, even when stdin is redirected
 WORD original_attributes = 0;
 DWORD repeats_left = 0;  // a held key reported once with a repeat count
+// A character outside the Basic Multilingual Plane comes as two events, one
+// per surrogate; one of several code points, as several characters.
+wide_text::Decoder key_text;
+KeyPresses presses;
 volatile LONG restored = 1;
 
 bool is_console(HANDLE handle) {
@@ -122,7 +128,8 @@ void set_game_colours() {
 }
 
 // One press is one key-down event, whatever the key: an arrow or an accented
-// letter never counts twice, and Shift or Ctrl alone is no press.
+// letter never counts twice, and Shift or Ctrl alone is no press; a
+// character counts once, whatever the events its code points take.
 void read_key() {
   flush_game_output();
   if (keyboard == INVALID_HANDLE_VALUE) return;
@@ -137,6 +144,10 @@ void read_key() {
     if (read != 1 || record.EventType != KEY_EVENT) continue;
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
     if (!key.bKeyDown || is_modifier(key.wVirtualKeyCode)) continue;
+    const wchar_t unit = key.uChar.UnicodeChar;
+    const std::string character = unit == 0 ? std::string() : key_text.take({&unit, 1});
+    if (unit != 0 && character.empty()) continue;  // half a surrogate pair
+    if (!presses.is_new_press(character)) continue;
     repeats_left = key.wRepeatCount > 0 ? key.wRepeatCount - 1U : 0U;
     return;
   }

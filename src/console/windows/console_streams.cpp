@@ -7,6 +7,7 @@
 
 #include "console/byte_order_mark.hpp"
 #include "console/failure.hpp"
+#include "console/utf8.hpp"
 
 int errno_from_last_error() {
   switch (GetLastError()) {
@@ -89,6 +90,17 @@ std::size_t RedirectedInput::read_more(char* into, std::size_t size) {
   return read;
 }
 
+// A mark read apart from its letter would be no part of it.
+void RedirectedInput::complete_last_character() {
+  for (std::size_t missing = utf8::missing_bytes(text_); missing > 0;
+       missing = utf8::missing_bytes(text_)) {
+    char more[4];
+    const std::size_t got = read_more(more, missing);
+    if (got == 0) return;
+    text_.append(more, got);
+  }
+}
+
 RedirectedInput::int_type RedirectedInput::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   while (!ended_) {
@@ -118,6 +130,7 @@ RedirectedInput::int_type RedirectedInput::underflow() {
       odd_byte_.append(bytes, got);
     }
     if (got == 0) ended_ = true;
+    if (encoding_ == Encoding::bytes) complete_last_character();
     if (encoding_ == Encoding::utf16) {
       std::wstring units;
       const std::size_t whole = odd_byte_.size() / 2 * 2;
@@ -126,7 +139,8 @@ RedirectedInput::int_type RedirectedInput::underflow() {
                                       static_cast<unsigned char>(odd_byte_[at + 1]) << 8);
       }
       odd_byte_.erase(0, whole);
-      text_ += decoder_.take(units);
+      // What was handed out before is all read by now: only the new text.
+      text_ = decoder_.take(units);
     }
     if (const std::size_t end_key = text_.find('\x1a'); end_key != std::string::npos) {
       text_.erase(end_key);

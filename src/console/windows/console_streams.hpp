@@ -57,6 +57,7 @@ class ConsoleInput : public std::streambuf {
 // but for a byte-order mark at the start. UTF-8's is skipped; UTF-16's
 // (what Windows PowerShell 5's > writes) makes the rest UTF-16, carried to
 // the game as UTF-8. Ctrl-Z ends the input, as in the C runtime's text mode.
+// A character cut between two reads is waited for.
 class RedirectedInput : public std::streambuf {
  public:
   explicit RedirectedInput(HANDLE input) : input_(input) {}
@@ -67,6 +68,8 @@ class RedirectedInput : public std::streambuf {
  private:
   // Up to `size` bytes more from the handle; 0 at its end.
   std::size_t read_more(char* into, std::size_t size);
+  // Reads what the bytes' last character lacks, if anything.
+  void complete_last_character();
 
   HANDLE input_;
   enum class Encoding { undecided, bytes, utf16 } encoding_ = Encoding::undecided;
