@@ -214,7 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "ab\xe4\xb8\xad\xe4\xb8\xad\x1b[1A\r\x1b[4C\x1b[J"},
         // e and a combining acute accent show as one letter in one cell.
         EchoCase{"EraseOfALetterWithItsMarkIsOneCell", "ae\xcc\x81\x7f", 3, 80,
-                 "ae\xcc\x81\r\x1b[4C\x1b[J"}),
+                 "ae\xcc\x81\r\x1b[4C\x1b[J"},
+        // A mark typed first would join the prompt's last blank: it shows
+        // on a dotted circle, which Backspace takes away.
+        EchoCase{"LoneMarkShowsOnABaseOfItsOwn", "\xcc\x81\x7f", 3, 80,
+                 "\xe2\x97\x8c\xcc\x81\r\x1b[3C\x1b[J"}),
     case_name);
 
 TEST(LineEditor, BackspaceAfterALongWrappedLineDoesNotRewriteIt) {
@@ -437,3 +441,59 @@ TEST(LineEditor, RandomEditsKeepTheScreenAndTheLineTogether) {
     }
   }
 }
+
+namespace {
+
+// Characters whose width is each terminal's choice: 2 cells in one terminal,
+// as many as their code points take apart in another.
+const std::string family =
+    "\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7";
+const std::string italian_flag = "\xf0\x9f\x87\xae\xf0\x9f\x87\xb9";
+
+// Typed code point by code point, the family is shown again whole as each
+// one joins it, and the cursor ends past the 6 cells its three faces take
+// apart, however many the terminal drew.
+TEST(TerminalsChoice, AJoinedEmojiKeepsTheMostCellsAndTheCursorGoesPastThem) {
+  LineEditor editor(keys, prompt_of(10), 80, xterm);
+  const std::string echo = echo_of(editor, family, 80);
+  EXPECT_TRUE(echo.ends_with("\r\x1b[10C\x1b[J" + family + "\r\x1b[16C")) << echo;
+  EXPECT_EQ(echo_of(editor, "\x7f", 80), "\r\x1b[10C\x1b[J") << "one Backspace takes it whole";
+  EXPECT_EQ(editor.line(), "");
+}
+
+// Some terminals join whatever follows a joiner to the glyph before it, even
+// after the cursor moved: a joiner is not written until what it joins is.
+TEST(TerminalsChoice, AJoinerWaitingForItsEmojiIsNotWritten) {
+  LineEditor editor(keys, prompt_of(10), 80, xterm);
+  const std::string face = "\xf0\x9f\x91\xa9";
+  EXPECT_EQ(echo_of(editor, face + "\xe2\x80\x8d", 80),
+            face + "\r\x1b[10C\x1b[J" + face + "\r\x1b[12C");
+  EXPECT_EQ(editor.line(), face + "\xe2\x80\x8d");
+}
+
+// A flag that would end on the row's last cell goes to the next row whole,
+// blanks before it: the cursor after it is on the flag's row.
+TEST(TerminalsChoice, AFlagAtTheRowsEndGoesToTheNextRow) {
+  LineEditor editor(keys, prompt_of(78), 80, xterm);
+  echo_of(editor, italian_flag, 80);
+  EXPECT_EQ(editor.shown(80), "  " + italian_flag + "\r\x1b[2C");
+  EXPECT_EQ(echo_of(editor, "\x7f", 80), "\x1b[1A\r\x1b[78C\x1b[J");
+}
+
+// A prompt holding the family ends where the terminal says: in a terminal
+// that drew it in 2 cells, 4 to the left of the count of its code points.
+TEST(TerminalsChoice, APromptEndsWhereTheTerminalSays) {
+  LineEditor editor(keys, family + " = ", 80, xterm, 3);
+  EXPECT_TRUE(editor.prompt_width_is_terminals_choice());
+  editor.prompt_ends_at(3, 5, 80);
+  EXPECT_EQ(echo_of(editor, "500\x7f\x7f" "7", 80), "500\r\x1b[7C\x1b[J\r\x1b[6C\x1b[J7");
+  EXPECT_EQ(editor.line(), "57");
+  EXPECT_FALSE(LineEditor(keys, "Mario = ", 80, xterm).prompt_width_is_terminals_choice());
+}
+
+// A terminal that cannot move its cursor gets the characters as they are.
+TEST(TerminalsChoice, WithoutCursorMovesTheCharacterIsWrittenAsItIs) {
+  EXPECT_EQ(type(family, 10, 80, dumb).echo, family);
+}
+
+}  // namespace

@@ -11,6 +11,9 @@ namespace {
 constexpr unsigned char backspace = 0x08;
 constexpr unsigned char delete_key = 0x7f;
 constexpr std::size_t tab_width = 8;
+// The base Unicode shows a mark on when it has none.
+constexpr char dotted_circle[] = "\xe2\x97\x8c";
+constexpr std::string_view zero_width_joiner = "\xe2\x80\x8d";
 
 // A key set to zero is switched off in the terminal's settings.
 bool is_key(unsigned char byte, unsigned char key) { return key != 0 && byte == key; }
@@ -55,6 +58,26 @@ void LineEditor::rewrap(std::size_t width, std::size_t row) {
   at_row_start_ = false;
   // The line is shown from the prompt on: the cursor is as many rows lower.
   window_row_ = row == bottom_row ? row : row + row_after(end(width), width);
+}
+
+void LineEditor::prompt_ends_at(std::size_t row, std::size_t column, std::size_t width) {
+  width = std::max<std::size_t>(width, 1);
+  // A full row's cursor waits on its last column: the count tells the two apart.
+  if (!(column + 1 == width && start_ == width)) start_ = std::min(column, width);
+  end_width_ = 0;
+  at_row_start_ = false;
+  window_row_ = row + row_after(end(width), width);
+}
+
+bool LineEditor::prompt_width_is_terminals_choice() const {
+  for (std::size_t at = 0; at < prompt_.size();) {
+    const std::size_t size = text_cells::cluster_size(prompt_, at);
+    if (text_cells::width_is_terminals_choice(std::string_view(prompt_).substr(at, size))) {
+      return true;
+    }
+    at += size;
+  }
+  return false;
 }
 
 LineEditor::Outcome LineEditor::take(const Key& key, Window window, std::string& echo) {
@@ -109,10 +132,28 @@ void LineEditor::append(const std::string& bytes, Window window, std::string& ec
     return;
   }
   const std::size_t width = window.columns;
+  const std::size_t old_size = line_.size();
+  const std::size_t old_row = cursor_row(width);
+  line_ += bytes;
+  // A code point that makes the character before one whose width is the
+  // terminal's choice: that character is shown again whole, in the cells
+  // kept for it (no ASCII joins one).
+  if (moves_.available() && static_cast<unsigned char>(bytes[0]) >= 0x80) {
+    const std::size_t joined = text_cells::last_cluster_start(line_);
+    if (joined < old_size && text_cells::width_is_terminals_choice(line_.substr(joined))) {
+      const std::size_t cell = render(line_.substr(0, joined), start_, width, nullptr);
+      write_again_from(joined, cell, old_row, window, echo);
+      return;
+    }
+  }
+  write_out(old_size, window, echo);
+}
+
+void LineEditor::write_out(std::size_t from, Window window, std::string& echo) {
+  const std::size_t width = window.columns;
   const std::size_t old_end = end(width);
   const std::size_t old_row = cursor_row(width);
-  end_ = render(bytes, old_end, width, &echo);
-  line_ += bytes;
+  end_ = render(line_.substr(from), old_end, width, &echo);
   // A mark that joins the glyph before moves no cursor.
   at_row_start_ = at_row_start_ && end_ == old_end;
   // Rows the echo went down, as far as the bottom one; below it, the window scrolls.
@@ -127,24 +168,32 @@ void LineEditor::erase(Edit edit, Window window, std::string& echo) {
   edit(line_);
   const std::size_t new_end = render(line_, start_, width, nullptr);
   if (new_end == old_end) return;
-  end_ = new_end;
   if (!moves_.available()) {
+    end_ = new_end;
     at_row_start_ = false;
     const std::size_t row_start = old_row * width;
     for (std::size_t cell = old_end; cell > std::max(new_end, row_start); --cell) echo += "\b \b";
     return;
   }
-  // Back to the first cell that no longer belongs to the line, then clear on.
-  const std::size_t rows = old_row - new_end / width;
+  write_again_from(line_.size(), new_end, old_row, window, echo);
+}
+
+void LineEditor::write_again_from(std::size_t from, std::size_t cell, std::size_t cursor_row,
+                                  Window window, std::string& echo) {
+  const std::size_t width = window.columns;
+  // Back to the cell, then clear on.
+  const std::size_t rows = cursor_row - cell / width;
   if (rows > window_row_) {
     show_again_from_top(window, echo);
     return;
   }
   if (rows > 0) echo += moves_.up(rows);
-  echo += moves_.to_column(new_end % width);
+  echo += moves_.to_column(cell % width);
   echo += moves_.erase_to_end();
   window_row_ -= rows;
-  at_row_start_ = new_end % width == 0 && new_end > 0;
+  end_ = cell;
+  at_row_start_ = cell % width == 0 && cell > 0;
+  write_out(from, window, echo);
 }
 
 void LineEditor::show_again_from_top(Window window, std::string& echo) {
@@ -183,21 +232,75 @@ std::string LineEditor::shown(std::size_t width) const {
 std::size_t LineEditor::render(const std::string& text, std::size_t cell, std::size_t width,
                                std::string* out) const {
   for (std::size_t at = 0; at < text.size();) {
-    const text_cells::CodePoint code_point = text_cells::decode(text, at);
-    Shown shown_as;
-    if (text[at] == '\t') {
-      // Blanks up to the next tab stop: the cursor stays where the count says.
-      const std::size_t column = cell % width;
-      shown_as.cells = std::min(tab_width - column % tab_width, width - column);
-      shown_as.text.assign(shown_as.cells, ' ');
-      cell += shown_as.cells;
-    } else {
-      shown_as = glyphs(text, at, code_point);
-      cell = shown_as.one_glyph ? text_cells::place(cell, shown_as.cells, width)
-                                : cell + shown_as.cells;
+    const std::size_t end = at + text_cells::cluster_size(text, at);
+    const std::string_view cluster(text.data() + at, end - at);
+    if (moves_.available() && text_cells::width_is_terminals_choice(cluster)) {
+      cell = render_terminals_choice(cluster, cell, width, out);
+      at = end;
+      continue;
     }
-    if (out != nullptr) *out += shown_as.text;
+    while (at < end) {
+      const text_cells::CodePoint code_point = text_cells::decode(text, at);
+      cell = render_code_point(text, at, code_point, cell, width, out);
+      at += code_point.size;
+    }
+  }
+  return cell;
+}
+
+std::size_t LineEditor::render_code_point(const std::string& text, std::size_t at,
+                                          const text_cells::CodePoint& code_point,
+                                          std::size_t cell, std::size_t width,
+                                          std::string* out) const {
+  Shown shown_as;
+  if (text[at] == '\t') {
+    // Blanks up to the next tab stop: the cursor stays where the count says.
+    const std::size_t column = cell % width;
+    shown_as.cells = std::min(tab_width - column % tab_width, width - column);
+    shown_as.text.assign(shown_as.cells, ' ');
+    cell += shown_as.cells;
+  } else {
+    shown_as = glyphs(text, at, code_point);
+    // A mark with nothing of the line before it would join the prompt's
+    // last glyph, where no erase of the line reaches: it gets a base.
+    if (shown_as.cells == 0 && cell == start_) {
+      shown_as.text.insert(0, dotted_circle);
+      shown_as.cells = 1;
+    }
+    cell = shown_as.one_glyph ? text_cells::place(cell, shown_as.cells, width)
+                              : cell + shown_as.cells;
+  }
+  if (out != nullptr) *out += shown_as.text;
+  return cell;
+}
+
+std::size_t LineEditor::render_terminals_choice(std::string_view cluster, std::size_t cell,
+                                                std::size_t width, std::string* out) const {
+  // Its code points' cells apart, the most any terminal gives it.
+  std::size_t cells = 0;
+  for (std::size_t at = 0; at < cluster.size();) {
+    const text_cells::CodePoint code_point = text_cells::decode(cluster, at);
+    cells += code_point.value < 0 ? 1 : text_cells::width(code_point.value);
     at += code_point.size;
+  }
+  const std::size_t kept = std::max<std::size_t>(cells, 2);
+  if (kept >= width) {  // no row holds it and the cursor after it
+    if (out != nullptr) out->append(cluster);
+    return cell + cells;
+  }
+  // On one row with room after it, blanks first where the row's end has
+  // none; then the cursor goes to the end of the kept cells, wherever the
+  // terminal left it.
+  const std::size_t column = cell % width;
+  const std::size_t blanks = column != 0 && column + kept >= width ? width - column : 0;
+  cell += blanks + kept;
+  if (out != nullptr) {
+    out->append(blanks, ' ');
+    // A joiner still waiting for what it joins shows nothing; written, some
+    // terminals join whatever comes next, wherever, to the glyph before it.
+    if (cluster.ends_with(zero_width_joiner)) cluster.remove_suffix(zero_width_joiner.size());
+    out->append(cluster);
+    *out += moves_.to_column(cell % width);
   }
   return cell;
 }

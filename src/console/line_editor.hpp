@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "console/key_decoder.hpp"
+#include "console/text_cells.hpp"
 
 // The few cursor moves the line editor needs, as one terminal's bytes: each
 // backend has its own (terminfo on POSIX).
@@ -72,6 +74,15 @@ class LineEditor {
   // The line as the screen shows it (its line break aside), to paint it again.
   std::string shown(std::size_t width) const;
 
+  // The terminal says where the prompt ended, 0 being the first row and
+  // column: what counts, where the prompt holds characters whose width is
+  // the terminal's choice (a name such as 👩‍👩‍👧).
+  void prompt_ends_at(std::size_t row, std::size_t column, std::size_t width);
+
+  // Whether the prompt holds such characters, so that where it ends is a
+  // guess the terminal can put right.
+  bool prompt_width_is_terminals_choice() const;
+
   // The window is now `width` wide, and the prompt has wrapped anew and
   // ends on the window's row `row`: the line starts where it now ends.
   void rewrap(std::size_t width, std::size_t row = bottom_row);
@@ -79,8 +90,14 @@ class LineEditor {
  private:
   Outcome take_control(unsigned char byte, Window window, std::string& echo);
   void append(const std::string& bytes, Window window, std::string& echo);
+  // Writes the line's bytes from `from` on, where the cursor is.
+  void write_out(std::size_t from, Window window, std::string& echo);
   template <typename Edit>
   void erase(Edit edit, Window window, std::string& echo);
+  // Moves the cursor from its row, `cursor_row`, back to the line's cell
+  // `cell`, clears from there and writes the line's bytes from `from` on.
+  void write_again_from(std::size_t from, std::size_t cell, std::size_t cursor_row, Window window,
+                        std::string& echo);
   // The prompt and the line kept, from the window's top row down: the
   // cursor is on its bottom row.
   void show_again_from_top(Window window, std::string& echo);
@@ -93,6 +110,14 @@ class LineEditor {
   // cell after it.
   std::size_t render(const std::string& text, std::size_t cell, std::size_t width,
                      std::string* out) const;
+  std::size_t render_code_point(const std::string& text, std::size_t at,
+                                const text_cells::CodePoint& code_point, std::size_t cell,
+                                std::size_t width, std::string* out) const;
+  // A character whose width is the terminal's choice gets the most cells any
+  // terminal gives it, on one row, and the cursor is moved past them: where
+  // the terminal drew it narrower, blanks follow it, and the count holds.
+  std::size_t render_terminals_choice(std::string_view cluster, std::size_t cell,
+                                      std::size_t width, std::string* out) const;
 
   Keys keys_;
   const CursorMoves& moves_;

@@ -71,6 +71,31 @@ std::size_t last_cluster_start(std::string_view text) {
   return start;
 }
 
+std::size_t cluster_size(std::string_view text, std::size_t at) {
+  std::size_t end = text.size();
+  for_each_cluster_start(text.substr(at), [&end, at](std::size_t start) {
+    if (start == 0) return true;
+    end = at + start;
+    return false;
+  });
+  return end - at;
+}
+
+bool width_is_terminals_choice(std::string_view cluster) {
+  for (std::size_t at = 0; at < cluster.size();) {
+    const CodePoint code_point = decode(cluster, at);
+    const std::int32_t value = code_point.value;
+    if (value == 0x200d || value == 0xfe0e || value == 0xfe0f ||  // joiner, selectors
+        (value >= 0x1f1e6 && value <= 0x1f1ff) ||                 // regional indicators
+        (value >= 0x1f3fb && value <= 0x1f3ff) ||                 // skin tones
+        (value >= 0xe0020 && value <= 0xe007f)) {                 // tags (flags of regions)
+      return true;
+    }
+    at += code_point.size;
+  }
+  return false;
+}
+
 std::size_t whole_clusters_within(std::string_view text, std::size_t most) {
   if (text.size() <= most) return text.size();
   std::size_t end = 0;

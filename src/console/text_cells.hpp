@@ -30,6 +30,16 @@ std::size_t place(std::size_t cell, std::size_t cells, std::size_t width);
 // Where the last grapheme cluster of `text` starts; 0 when `text` is empty.
 std::size_t last_cluster_start(std::string_view text);
 
+// The bytes of the grapheme cluster that starts at byte `at` of `text`.
+std::size_t cluster_size(std::string_view text, std::size_t at);
+
+// Whether the cells `cluster` takes are each terminal's own choice: emoji
+// joined into one (U+200D), flags, variation selectors, skin tones. One
+// terminal draws 👩‍👩‍👧 in 2 cells, another in 6; never in more than the
+// cells its code points take apart (`width` summed), and never in fewer
+// than 1.
+bool width_is_terminals_choice(std::string_view cluster);
+
 // The length of the longest start of `text`, at most `most` bytes, that
 // ends where a grapheme cluster does. Where text ends, the bytes after
 // `most` decide; a code point past them can change nothing.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/error_output.hpp"
 #include "console/utf8.hpp"
 
 namespace command_line {
@@ -106,10 +107,8 @@ std::string quoted(std::string_view argument) {
 }
 
 int refuse(const std::string& argument) {
-  std::fprintf(stderr,
-               "dadi: argomento non riconosciuto: %s\n"
-               "Per l'elenco delle opzioni: dadi --help\n",
-               quoted(argument).c_str());
+  console::write_error("dadi: argomento non riconosciuto: " + quoted(argument) +
+                       "\nPer l'elenco delle opzioni: dadi --help\n");
   return usage_error;
 }
 

@@ -59,6 +59,23 @@ done
 wait_for "Digitare 1"
 joined_screen | grep -qE "Credito Mario = (85|115) *$" || fail "the set was not played for 15"
 
+# A name whose width is the terminal's choice (tmux draws the family in 2
+# cells, its faces apart take 6): letters typed after it are erased from
+# the window, and at the bet prompt, which holds it, the bet shown is the
+# bet taken.
+family='👩‍👩‍👧'
+start_at_name_prompt 80 24
+type_keys "$family" xyz
+expect_line "nome =" "${name_prompt}${family}    xyz"
+type_keys BSpace BSpace BSpace
+expect_line "nome =" "${name_prompt}${family}"
+type_keys Enter
+wait_for "fai la tua puntata ="
+type_keys 500 BSpace BSpace 7
+expect_line "puntata =" "$family fai la tua puntata = 57"
+type_keys Enter
+wait_for "Lancio numero 1"
+
 # Narrowed from 80 to 30 columns with Mario typed: the prompt and the line
 # are shown again for the new width, and erases keep the prompt whole.
 start_at_name_prompt 80 24

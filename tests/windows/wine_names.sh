@@ -4,7 +4,8 @@
 # (an Italian console's) and 65001 (UTF-8). Italian, Greek and Cyrillic
 # names show as typed on the credit line and the throw prompt, a name of 20
 # accented letters is cut on a character, an accented letter at the menu is
-# one invalid choice; and output that is lost ends with status 1 and says so.
+# one invalid choice, an emoji one key press, a refused argument is named
+# as typed; and output that is lost ends with status 1 and says so.
 set -euo pipefail
 exe=$1
 prefix=$2
@@ -72,8 +73,12 @@ for code_page in 850 65001; do
   wait_for "àèéìòù fai la tua puntata ="
   type_keys 10 Enter
   wait_for "Lancia il dado Niccolò"
-  type_keys k
+  # An emoji outside the Basic Multilingual Plane comes as two key events,
+  # one per surrogate: one press, so the second player's throw waits.
+  type_keys '😀'
   wait_for "Lancia il dado àèéìòù"
+  sleep 4
+  [ "$(screen | grep -c 'Punteggio totale')" -eq 1 ] || fail "the emoji was two presses"
   type_keys C-c
 
   start
@@ -86,7 +91,16 @@ for code_page in 850 65001; do
   enter_names 'àààààààààààààààààààà' Bruno
   wait_for "Credito ààààààààà = 100 -- Credito Bruno = 100"
   type_keys C-c
-  echo "code page $code_page: names as typed, the cut on a character, one invalid choice"
+  # A refused argument named on the console's standard error as typed.
+  for argument in Niccolò -ß; do
+    wine_at_rest || exit 1
+    sessions=$((sessions + 1))
+    socket="dadi-names-$$-$sessions"
+    tmux -L "$socket" new-session -d -x 100 -y 30 \
+      "'$wine' cmd /c 'chcp $code_page >nul & $windows_exe $argument'; sleep 600"
+    wait_for "argomento non riconosciuto: '$argument'" 120
+  done
+  echo "code page $code_page: names as typed, the cut on a character, one invalid choice, refused arguments"
 done
 
 # Output that is lost: a failure, said on standard error.

@@ -3,8 +3,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "console/console.hpp"
+#include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/keyboard.hpp"
@@ -27,6 +30,7 @@ void start_after_blank_line() {
 void paint_screen_again() {
   if (terminal::output_is_terminal() && terminal::showing()) {
     screen_output::repaint(terminal::output_controls().clear);
+    keyboard::paint_line_again();
   }
 }
 
@@ -78,6 +82,8 @@ void end_process(int status) {
   terminal::restore();
   std::exit(status);
 }
+
+void write_error(std::string_view text) { write_all(STDERR_FILENO, text.data(), text.size()); }
 
 void end_on_failure(const char* what, int error) {
   // The kernel fails the game's reads and writes on a terminal that hung up

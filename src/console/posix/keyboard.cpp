@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -75,19 +76,48 @@ LineEditor::Window window() {
   return {size.columns, size.rows};
 }
 
-// Keeps the line being typed on the screen that a resume paints again.
+struct CursorPosition {
+  std::size_t row;
+  std::size_t column;
+};
+
+// The terminal's answer to the cursor's position: CSI row ; column R.
+std::optional<CursorPosition> position_report(const Key& key) {
+  unsigned row = 0;
+  unsigned column = 0;
+  char final_byte = 0;
+  if (key.kind != Key::Kind::sequence ||
+      std::sscanf(key.bytes.c_str(), "\x1b[%u;%u%c", &row, &column, &final_byte) != 3 ||
+      final_byte != 'R' || row == 0 || column == 0) {
+    return std::nullopt;
+  }
+  return CursorPosition{row - 1, column - 1};
+}
+
+
+LineEditor* line_in_progress = nullptr;
+
+// Keeps the line being typed for the screen that a resume paints again.
 class LineOnScreen {
  public:
-  explicit LineOnScreen(LineEditor& editor) { screen_output::set_line_in_progress(&editor); }
-  ~LineOnScreen() { screen_output::set_line_in_progress(nullptr); }
+  explicit LineOnScreen(LineEditor& editor) { line_in_progress = &editor; }
+  ~LineOnScreen() { line_in_progress = nullptr; }
   LineOnScreen(const LineOnScreen&) = delete;
   LineOnScreen& operator=(const LineOnScreen&) = delete;
 };
+
+// Where the prompt holds characters whose width is the terminal's choice,
+// the terminal is asked where it ended, before the line's echo: its answer
+// comes among the keys.
+void ask_where_the_prompt_ends(const LineEditor& editor) {
+  if (editor.prompt_width_is_terminals_choice()) echo(terminal::output_controls().report_cursor);
+}
 
 }  // namespace
 
 bool read_key_press() {
   for (Key key; next_key(key);) {
+    if (position_report(key)) continue;  // a late answer to a line's question
     if (presses.is_new_press(key.kind == Key::Kind::character ? key.bytes : "")) return true;
   }
   return false;
@@ -98,10 +128,15 @@ std::size_t read_line(char* into, std::size_t size) {
   LineEditor editor(editing_keys(), screen_output::cursor_row(), start.columns,
                     terminal::output_controls(),
                     screen_output::cursor_window_row(start.columns, start.rows));
+  ask_where_the_prompt_ends(editor);
   const LineOnScreen on_screen(editor);
   for (;;) {
     Key key;
     if (!next_key(key)) return 0;
+    if (const std::optional<CursorPosition> position = position_report(key)) {
+      editor.prompt_ends_at(position->row, position->column, window().columns);
+      continue;
+    }
     std::string shown;
     const LineEditor::Window now = window();
     const LineEditor::Outcome outcome = editor.take(key, now, shown);
@@ -114,6 +149,14 @@ std::size_t read_line(char* into, std::size_t size) {
       return length;
     }
   }
+}
+
+void paint_line_again() {
+  if (line_in_progress == nullptr) return;
+  const LineEditor::Window now = window();
+  line_in_progress->rewrap(now.columns, screen_output::cursor_window_row(now.columns, now.rows));
+  ask_where_the_prompt_ends(*line_in_progress);
+  echo(line_in_progress->shown(now.columns));
 }
 
 }  // namespace keyboard

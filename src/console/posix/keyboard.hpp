@@ -17,4 +17,7 @@ bool read_key_press();
 // bytes stored, 0 at end of input (the end-of-file key on an empty line).
 std::size_t read_line(char* into, std::size_t size);
 
+// Paints the line being typed, if one is, after the screen was painted again.
+void paint_line_again();
+
 }  // namespace keyboard

@@ -31,7 +31,6 @@ class ScreenBuffer : public std::streambuf {
     if (terminal::output_is_terminal()) screen_.add(text.data(), text.size(), rows());
   }
 
-  void set_line_in_progress(LineEditor* editor) { line_ = editor; }
 
   std::size_t cursor_column(std::size_t width) {
     sync();
@@ -57,12 +56,6 @@ class ScreenBuffer : public std::streambuf {
     write_all(STDOUT_FILENO, clear.data(), clear.size());
     at_top_ = at_top_ && !clear.empty();
     write_all(STDOUT_FILENO, screen_.text().data(), screen_.text().size());
-    if (line_ != nullptr) {
-      const terminal::WindowSize size = terminal::window_size();
-      line_->rewrap(size.columns, cursor_window_row(size.columns, size.rows));
-      const std::string shown = line_->shown(size.columns);
-      write_all(terminal::keyboard_fd(), shown.data(), shown.size());
-    }
   }
 
  protected:
@@ -93,7 +86,6 @@ class ScreenBuffer : public std::streambuf {
   char buffer_[8192];
   ScreenMemory screen_;
   bool at_top_ = false;  // the screen's text starts on the window's top row
-  LineEditor* line_ = nullptr;
 };
 
 // Never destroyed: std::cout is flushed at exit, after the destructors of
@@ -111,8 +103,6 @@ void install() {
 void start_new_screen(bool at_top) { output->start_new_screen(at_top); }
 
 void remember(const std::string& text) { output->remember(text); }
-
-void set_line_in_progress(LineEditor* editor) { output->set_line_in_progress(editor); }
 
 std::size_t cursor_column(std::size_t width) { return output->cursor_column(width); }
 

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <string>
 
-class LineEditor;
-
 // Standard output as the game writes it: buffered until the next console
 // operation or read, and, on a terminal, remembered since the last clear so
 // the screen can be painted again when the game resumes after a stop or its
@@ -22,9 +20,6 @@ void start_new_screen(bool at_top);
 // A typed line, finished and echoed straight to the terminal: part of the screen too.
 void remember(const std::string& text);
 
-// The line being typed, painted with the screen; null when none is.
-void set_line_in_progress(LineEditor* editor);
-
 // The column where the next text would show, 0 to `width` (at `width`, the
 // last row is full and the next character wraps).
 std::size_t cursor_column(std::size_t width);
@@ -36,9 +31,9 @@ std::string cursor_row();
 // `width` wide and `rows` high; LineEditor::bottom_row when nobody knows.
 std::size_t cursor_window_row(std::size_t width, std::size_t rows);
 
-// Paints the current screen again, and the line being typed, for the
-// window as it is now: after a stop and fg, or a new size. `clear` clears
-// the window (empty where the terminal cannot).
+// Paints the current screen again for the window as it is now: after a
+// stop and fg, or a new size. `clear` clears the window (empty where the
+// terminal cannot).
 void repaint(const std::string& clear);
 
 }  // namespace screen_output

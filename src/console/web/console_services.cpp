@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstddef>
 #include <iostream>
+#include <string>
+#include <string_view>
 #include <streambuf>
 
 #include "console/colour_preference.hpp"
 #include "console/console.hpp"
+#include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/web/page_bridge.hpp"
 #include "console/web/page_keyboard.hpp"
@@ -79,6 +82,12 @@ void wait_ms(int milliseconds) {
 void end_process(int status) {
   flush_game_output();
   page::finish(status);
+}
+
+// The page has no standard error of its own: the emulator shows it.
+void write_error(std::string_view text) {
+  flush_game_output();
+  page::write(text.data(), text.size());
 }
 
 void end_on_failure(const char* what, int error) {

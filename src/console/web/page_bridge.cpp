@@ -27,8 +27,10 @@ EM_ASYNC_JS(std::size_t, dadi_page_wrapped_rows_above_cursor, (), {
   return await Module.dadiPage.wrappedRowsAboveCursor();
 });
 
-EM_ASYNC_JS(std::size_t, dadi_page_cursor_row, (), {
-  return await Module.dadiPage.cursorRow();
+// The row and the column in one number, as one call returns one value.
+EM_ASYNC_JS(double, dadi_page_cursor, (), {
+  const cursor = await Module.dadiPage.cursor();
+  return cursor.row * 65536 + cursor.column;
 });
 
 EM_JS(std::size_t, dadi_page_columns, (), { return Module.dadiPage.columns(); });
@@ -58,7 +60,10 @@ bool pause(int ms) { return dadi_page_pause(ms) != 0; }
 
 std::size_t wrapped_rows_above_cursor() { return dadi_page_wrapped_rows_above_cursor(); }
 
-std::size_t cursor_row() { return dadi_page_cursor_row(); }
+Cursor cursor() {
+  const auto both = static_cast<std::size_t>(dadi_page_cursor());
+  return {both / 65536, both % 65536};
+}
 
 std::size_t columns() { return dadi_page_columns(); }
 

@@ -31,9 +31,13 @@ bool pause(int ms);
 // the emulator wrapped it onto, once it has shown all it was given.
 std::size_t wrapped_rows_above_cursor();
 
-// The window's row the cursor is on, 0 being the top one, once the
-// emulator has shown all it was given.
-std::size_t cursor_row();
+// Where the cursor is, 0 being the window's top row and first column, once
+// the emulator has shown all it was given.
+struct Cursor {
+  std::size_t row;
+  std::size_t column;
+};
+Cursor cursor();
 
 // The emulator's width in columns, as it is now.
 std::size_t columns();

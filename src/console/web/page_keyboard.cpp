@@ -47,6 +47,14 @@ Key next_key(OnNewWidth on_new_width) {
 
 const XtermMoves moves;
 
+// Where the prompt holds characters whose width is the emulator's choice,
+// the line starts where the emulator's cursor stands.
+void place_after_prompt(LineEditor& editor) {
+  if (!editor.prompt_width_is_terminals_choice()) return;
+  const page::Cursor cursor = page::cursor();
+  editor.prompt_ends_at(cursor.row, cursor.column, page::columns());
+}
+
 // The emulator reflows every row for a new width but the cursor's, which it
 // cuts, as it leaves that one to the program: as a shell does, the prompt
 // and the line are painted again from the row where they start, and the
@@ -54,7 +62,8 @@ const XtermMoves moves;
 void paint_again(LineEditor& editor) {
   const std::string row = page_screen::row_painted_again(moves);
   page::write(row.data(), row.size());
-  editor.rewrap(page::columns(), page::cursor_row());
+  editor.rewrap(page::columns(), page::cursor().row);
+  place_after_prompt(editor);
   const std::string line = editor.shown(page::columns());
   page::write(line.data(), line.size());
 }
@@ -77,7 +86,8 @@ void on_new_width() { paint_row_again(); }
 
 std::size_t read_line(char* into, std::size_t size) {
   LineEditor editor(editing_keys, page_screen::current_row(), page::columns(), moves,
-                    page::cursor_row());
+                    page::cursor().row);
+  place_after_prompt(editor);
   for (;;) {
     const Key key = next_key([&] { paint_again(editor); });
     std::string shown;

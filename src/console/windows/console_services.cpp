@@ -6,9 +6,12 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "console/colour_preference.hpp"
 #include "console/console.hpp"
+#include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/key_presses.hpp"
 #include "console/windows/console_streams.hpp"
@@ -162,6 +165,17 @@ void end_process(int status) {
   flush_game_output();
   restore_console();
   std::exit(status);
+}
+
+void write_error(std::string_view text) {
+  const HANDLE error_output = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD written = 0;
+  if (is_console(error_output)) {
+    const std::wstring units = wide_text::Encoder().take(text);
+    WriteConsoleW(error_output, units.data(), static_cast<DWORD>(units.size()), &written, nullptr);
+  } else {
+    WriteFile(error_output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  }
 }
 
 void end_on_failure(const char* what, int error) {

@@ -165,8 +165,11 @@ async function main() {
         columns: () => terminal.cols,
         rows: () => terminal.rows,
         finished: ended,
-        cursorRow: () => new Promise((resolve) => {
-          terminal.write('', () => resolve(terminal.buffer.active.cursorY));
+        cursor: () => new Promise((resolve) => {
+          terminal.write('', () => resolve({
+            row: terminal.buffer.active.cursorY,
+            column: terminal.buffer.active.cursorX,
+          }));
         }),
         wrappedRowsAboveCursor: () => new Promise((resolve) => {
           // Counted once the emulator has shown all it was given.
