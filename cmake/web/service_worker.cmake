@@ -1,16 +1,23 @@
-# Writes the page's service worker into PAGE_DIR from TEMPLATE: the list of
-# the page's files, and a version that changes with any byte of them.
+# Writes the page's service worker into PAGE_DIR from TEMPLATE: the page's
+# files with their SHA-256 (index.html as the folder's own address), and a
+# version that changes with any byte of them.
 file(GLOB files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
 list(REMOVE_ITEM files dadi-sw.js)
 list(SORT files)
 set(contents "")
-set(listed "'./'")
+set(listed "")
 foreach(file IN LISTS files)
   file(SHA256 ${PAGE_DIR}/${file} digest)
   string(APPEND contents "${file} ${digest}\n")
-  string(APPEND listed ", '${file}'")
+  if(file STREQUAL "index.html")
+    set(file "./")
+  endif()
+  if(NOT listed STREQUAL "")
+    string(APPEND listed ",")
+  endif()
+  string(APPEND listed "\n  '${file}': '${digest}'")
 endforeach()
 string(SHA256 version "${contents}")
 string(SUBSTRING ${version} 0 16 DADI_PAGE_VERSION)
-set(DADI_PAGE_FILES ${listed})
+set(DADI_PAGE_FILES "${listed},\n")
 configure_file(${TEMPLATE} ${PAGE_DIR}/dadi-sw.js @ONLY)

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
 import {
-  AXE, engineName, rowsOf, servedPage, texts, waitInPage,
+  AXE, PAUSE, engineName, rowsOf, servedPage, texts, waitInPage,
 } from './harness.mjs';
 
 const session = servedPage();
@@ -153,6 +153,48 @@ describe('the page for everyone', () => {
     await game.waitFor(texts.menu, { count: 2 });
     assert.equal(await activeId(game), 'terminale');
     assert.deepEqual(await game.errors(), []);
+    await game.close();
+  });
+
+  test('Ctrl+C in a throw\'s wait ends that game: nothing more of it shows, in this game or the next', async () => {
+    const game = await session.open();
+    await game.answer('p', 'Mario', '10');
+    await game.waitFor('Lancia il dado Mario  ');
+    await game.press('k');
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await game.press('Control+c');
+    await game.waitForEnd();
+    const writesAtTheEnd = await game.tab.evaluate(() => globalThis.dadiWrites.length);
+    await game.press('Enter');
+    await game.waitFor(texts.menu, { count: 2 });
+    // Past the interrupted game's throws: 4 waits of 1.5 s.
+    await new Promise((resolve) => setTimeout(resolve, 7000));
+    const after = await game.tab.evaluate((from) => globalThis.dadiWrites.slice(from)
+      .map((write) => write.text).join(''), writesAtTheEnd);
+    assert.doesNotMatch(after, /Punteggio totale|Lancia il dado computer/);
+    assert.equal((await game.settledRows()).at(-1), menuPrompt);
+    await game.close();
+  });
+
+  test('Esc then Tab or Shift+Tab leaves the terminal and reaches the game as no key', async () => {
+    const game = await session.open();
+    // The guide's pause: Esc then Tab does not end it.
+    await game.answer('i');
+    await game.waitFor(PAUSE);
+    await game.press('Escape');
+    await game.press('Tab');
+    assert.equal(await activeId(game), 'lettore');
+    await game.press('Shift+Tab');
+    assert.equal(await activeId(game), 'terminale');
+    await game.press('Escape');
+    await game.press('Shift+Tab');
+    assert.equal(await activeId(game), 'lettore', 'backwards, the page\'s controls too');
+    await game.tab.click('#terminale');
+    assert.equal((await game.transcript()).split(texts.menu).length - 1, 1, 'the pause went on');
+    // Esc then another key: both reach the game, the Esc first.
+    await game.press('Escape');
+    await game.press('k');
+    await game.waitFor(texts.menu, { count: 2 });
     await game.close();
   });
 
@@ -303,6 +345,28 @@ describe('the page for everyone', () => {
   });
 });
 
+// A plain static host of the tests' page, with a poor types table and no
+// compression; `faults` names files it has not (null), sends with another
+// type (a string) or with other bytes (a Buffer).
+async function plainHost(faults = {}) {
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://x').pathname.slice(1) || 'index.html');
+    const types = { html: 'text/html; charset=utf-8', js: 'text/javascript', mjs: 'text/javascript', css: 'text/css', svg: 'image/svg+xml' };
+    const fault = faults[name];
+    try {
+      if (fault === null) throw new Error('not here');
+      const body = Buffer.isBuffer(fault) ? fault : readFileSync(path.join(session.folder, name));
+      const type = typeof fault === 'string' ? fault : types[path.extname(name).slice(1)];
+      response.writeHead(200, { 'Content-Type': type ?? 'application/octet-stream', 'Content-Length': body.length });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  }).listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  return server;
+}
+
 describe('loading and its failures', () => {
   test('the HTML itself says it is loading; the server sends files gzip\'d', async () => {
     const html = await (await fetch(session.server.address)).text();
@@ -317,21 +381,7 @@ describe('loading and its failures', () => {
   });
 
   test('a host that serves the module with the wrong type still plays, the bar showing its bytes', async () => {
-    // A plain static host with a poor types table and no compression.
-    const server = http.createServer((request, response) => {
-      const name = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
-      const file = path.join(session.folder, path.basename(name));
-      const types = { html: 'text/html; charset=utf-8', js: 'text/javascript', mjs: 'text/javascript', css: 'text/css', svg: 'image/svg+xml' };
-      try {
-        const body = readFileSync(file);
-        response.writeHead(200, { 'Content-Type': types[path.extname(file).slice(1)] ?? 'application/octet-stream',
-          'Content-Length': body.length });
-        response.end(body);
-      } catch {
-        response.writeHead(404).end();
-      }
-    }).listen(0, '127.0.0.1');
-    await once(server, 'listening');
+    const server = await plainHost();
     try {
       const tab = await session.browser.newTab();
       await tab.goto(`http://127.0.0.1:${server.address().port}/`);
@@ -358,6 +408,33 @@ describe('loading and its failures', () => {
       'Il server non ha il gioco: dadi.wasm ha dato l\'errore HTTP 404.');
     assert.equal(await tab.evaluate(() => document.getElementById('avanzamento').hidden), true);
     await tab.close();
+  });
+
+  test('a script or a module that does not fit the page is named, and a reload offered', async () => {
+    // A module of another build: it compiles, but asks for what the page's
+    // script does not give it.
+    const otherBuild = Buffer.from('0061736d01000000010401600000020c0103656e76046e6f70650000', 'hex');
+    const faults = [
+      [{ 'dadi-keys.js': null }, 'Il server non ha dadi-keys.js: ha dato l\'errore HTTP 404.'],
+      [{ 'xterm.mjs': 'application/octet-stream' },
+        'Il server manda xterm.mjs come «application/octet-stream», non come script: il browser non lo esegue.'],
+      [{ 'dadi.wasm': otherBuild },
+        'Il file del gioco (dadi.wasm) non è della stessa versione della pagina: ricaricare la pagina.'],
+    ];
+    for (const [fault, message] of faults) {
+      const server = await plainHost(fault);
+      try {
+        const tab = await session.browser.newTab();
+        await tab.goto(`http://127.0.0.1:${server.address().port}/`);
+        await waitInPage(tab, () => !document.getElementById('stato').textContent.startsWith('Caricamento'),
+          undefined, { what: 'a message from the page' });
+        assert.equal(await tab.evaluate(() => document.getElementById('stato').textContent), message);
+        assert.equal(await tab.evaluate(() => document.getElementById('ricarica').hidden), false, message);
+        await tab.close();
+      } finally {
+        server.close();
+      }
+    }
   });
 
   test('opened as a file, the page says why it cannot run and what to do', async () => {

@@ -10,7 +10,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import {
-  RECORDER, engineName, openGame, playFiveThrows, servedPage, startServer, testPageFolder, texts, waitInPage,
+  Game, RECORDER, engineName, openGame, playFiveThrows, sealWorker, servedPage, startServer, testPageFolder, texts,
+  waitInPage,
 } from './harness.mjs';
 
 const session = servedPage();
@@ -52,6 +53,16 @@ async function playAgainstTheComputer(game) {
   await game.waitFor(texts.farewell);
   await game.press('z');
   await game.waitForEnd();
+}
+
+// The next release in `folder`: another page, other scripts (each says its
+// version), another worker.
+function nextRelease(folder) {
+  const change = (name, edit) => writeFileSync(path.join(folder, name), edit(readFileSync(path.join(folder, name), 'utf8')));
+  change('index.html', (html) => html.replace('<title>', '<meta name="versione" content="seconda">\n<title>'));
+  change('dadi-page.js', (script) => `globalThis.dadiPageVersion = 'seconda';\n${script}`);
+  change('dadi-keys.js', (script) => `globalThis.dadiKeysVersion = 'seconda';\n${script}`);
+  sealWorker(folder, { version: 'seconda' });
 }
 
 describe('the page as an app', () => {
@@ -97,7 +108,9 @@ describe('the page as an app', () => {
     });
     const served = readdirSync(folder).filter((name) => name.startsWith('dadi') || name.endsWith('.mjs')
       || name.endsWith('.css') || name === 'index.html' || name === RECORDER);
-    assert.deepEqual(kept.sort(), ['/giochi/dadi/', ...served.filter((name) => name !== 'dadi-sw.js')
+    // index.html is kept as the folder's own address.
+    assert.deepEqual(kept.sort(), ['/giochi/dadi/', ...served
+      .filter((name) => name !== 'dadi-sw.js' && name !== 'index.html')
       .map((name) => `/giochi/dadi/${name}`)].sort());
     server.stop();
     // Nothing answers there any more.
@@ -118,11 +131,8 @@ describe('the page as an app', () => {
     const oldCaches = await game.tab.evaluate(() => caches.keys());
     assert.equal(oldCaches.length, 1);
 
-    // The next release: another page and another worker's version.
-    const worker = path.join(folder, 'dadi-sw.js');
-    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const version = '[^']*'/, "const version = 'seconda'"));
-    const index = path.join(folder, 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<meta name="versione" content="seconda">\n<title>'));
+    // The next release: another page, other scripts, another worker.
+    nextRelease(folder);
 
     await game.tab.reload();
     await game.waitFor(texts.menu);
@@ -134,9 +144,115 @@ describe('the page as an app', () => {
     await waitInPage(game.tab, () => document.querySelector('meta[name="versione"]')?.content === 'seconda',
       undefined, { what: 'the page reloaded in the new version' });
     await game.waitFor(texts.menu);
-    assert.deepEqual(await game.tab.evaluate(() => caches.keys()), ['dadi-seconda']);
+    // Every script the new version's, none kept from the old.
+    assert.deepEqual(await game.tab.evaluate(() => [globalThis.dadiPageVersion, globalThis.dadiKeysVersion]),
+      ['seconda', 'seconda']);
+    assert.deepEqual(await game.tab.evaluate(() => caches.keys()), ['dadi-seconda /']);
     assert.deepEqual(await game.errors(), []);
     await game.close();
+  });
+
+  test('the worker answers only the page\'s own addresses; gone from the site, it goes', async () => {
+    const { folder, server } = await ownCopy((copy) => {
+      writeFileSync(path.join(copy, 'altro.html'), '<!DOCTYPE html><html lang="it"><title>altro</title></html>');
+    });
+    const game = await openGame(session.browser, server.address);
+    await untilKept(game);
+    const answers = await game.tab.evaluate(async () => ({
+      other: await fetch('altro.html').then((response) => response.text()),
+      unknown: await fetch('blog/').then((response) => response.status),
+    }));
+    assert.match(answers.other, /<title>altro<\/title>/);
+    assert.equal(answers.unknown, 404);
+    await game.tab.goto(new URL('altro.html', server.address).href);
+    await waitInPage(game.tab, () => document.title === 'altro', undefined, { what: 'the other page' });
+    // Another site at the same address: the game's files and its worker gone.
+    for (const name of readdirSync(folder)) rmSync(path.join(folder, name), { recursive: true });
+    writeFileSync(path.join(folder, 'index.html'), '<!DOCTYPE html><html lang="it"><title>altro sito</title></html>');
+    await game.tab.goto(server.address);
+    await waitInPage(game.tab, () => document.title === 'altro sito', undefined,
+      { what: 'the other site', timeout: 20000 });
+    assert.equal(await game.tab.evaluate(() => navigator.serviceWorker.getRegistrations()
+      .then((all) => all.length)), 0);
+    assert.deepEqual(await game.tab.evaluate(() => caches.keys()), []);
+    await game.close();
+  });
+
+  test('a version caught in the middle of an upload is never kept; once whole, it is offered', async () => {
+    const { folder, server } = await ownCopy();
+    const game = await openGame(session.browser, server.address);
+    await untilKept(game);
+    // The new worker is up, but one of its files is still the old one.
+    const style = path.join(folder, 'dadi-page.css');
+    const oldStyle = readFileSync(style, 'utf8');
+    writeFileSync(style, `${oldStyle}\n/* seconda */\n`);
+    sealWorker(folder, { version: 'seconda' });
+    writeFileSync(style, oldStyle);
+    const tried = () => game.tab.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update().catch(() => {});
+      while (registration.installing) await new Promise((resolve) => setTimeout(resolve, 50));
+      return { waiting: Boolean(registration.waiting), kept: await caches.keys() };
+    });
+    await game.tab.reload();
+    await game.waitFor(texts.menu);
+    const partial = await tried();
+    assert.equal(partial.waiting, false);
+    assert.equal(partial.kept.length, 1);
+    assert.doesNotMatch(partial.kept[0], /seconda/);
+    // The upload done: the new version is kept and offered.
+    writeFileSync(style, `${oldStyle}\n/* seconda */\n`);
+    await game.tab.reload();
+    await game.waitFor(texts.menu);
+    await waitInPage(game.tab, () => !document.getElementById('versione').hidden, undefined,
+      { what: 'the new version offered' });
+    await game.tab.evaluate(() => document.getElementById('aggiorna').click());
+    await waitInPage(game.tab, async () => (await caches.keys()).join() === 'dadi-seconda /', undefined,
+      { what: 'the new version kept alone' });
+    await game.close();
+  });
+
+  test('kept files cleared by the browser are kept again', async () => {
+    const { server } = await ownCopy();
+    const game = await openGame(session.browser, server.address);
+    await untilKept(game);
+    await game.tab.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+    await game.tab.reload();
+    await game.waitFor(texts.menu);
+    await waitInPage(game.tab, async () => {
+      const names = await caches.keys();
+      return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 10;
+    }, undefined, { what: 'the files kept again' });
+    server.stop();
+    await game.tab.reload();
+    await game.waitFor(texts.menu);
+    await game.close();
+  });
+
+  test('two tabs: a new version taken in one is taken in the other by its own button', async () => {
+    const { folder, server } = await ownCopy();
+    const first = await openGame(session.browser, server.address);
+    await untilKept(first);
+    const second = new Game(await first.tab.sibling());
+    await second.tab.goto(server.address);
+    await second.waitFor(texts.menu);
+    await untilKept(second);
+    nextRelease(folder);
+    const offered = (game) => waitInPage(game.tab, () => !document.getElementById('versione').hidden,
+      undefined, { what: 'the new version offered', timeout: 20000 });
+    await first.tab.reload();
+    await first.waitFor(texts.menu);
+    await offered(first);
+    await offered(second);
+    await first.tab.evaluate(() => document.getElementById('aggiorna').click());
+    const inNewVersion = (game) => waitInPage(game.tab,
+      () => document.querySelector('meta[name="versione"]')?.content === 'seconda', undefined,
+      { what: 'the page in the new version', timeout: 20000 });
+    await inNewVersion(first);
+    await second.tab.evaluate(() => document.getElementById('aggiorna').click());
+    await inNewVersion(second);
+    await second.close();
+    await first.close();
   });
 
   test('where the service worker is refused, the page plays as before', async () => {

@@ -3,8 +3,11 @@
 // names the engine (chromium, firefox or webkit), and its thin driver in
 // engines/ says how to start it, open a tab, run a script and press keys.
 import { spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { once } from 'node:events';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
@@ -87,18 +90,34 @@ export function testPageFolder() {
   const broken = path.join(folder, 'broken');
   cpSync(pageDir, broken, { recursive: true });
   rmSync(path.join(broken, 'dadi.wasm'));
-  // The recorder is one of the page's files here: kept for offline play too.
-  const worker = path.join(folder, 'dadi-sw.js');
-  const keptFiles = readFileSync(worker, 'utf8');
-  const withRecorderKept = keptFiles.replace('const files = [', `const files = ['${RECORDER}', `);
-  if (withRecorderKept === keptFiles) throw new Error('dadi-sw.js lists no files to add the recorder to');
   for (const where of [folder, broken]) {
     writeFileSync(path.join(where, RECORDER), readFileSync(path.join(here, 'recorder.js')));
     writeFileSync(path.join(where, AXE), readFileSync(axeSource));
     writeFileSync(path.join(where, 'index.html'), withRecorder);
-    writeFileSync(path.join(where, 'dadi-sw.js'), withRecorderKept);
+    // The recorder is one of the page's files here: kept for offline play too.
+    sealWorker(where, { extra: [RECORDER] });
   }
   return folder;
+}
+
+// The service worker's list of the page's files and their SHA-256, made
+// again for the files in `folder` as they are now (and `extra` ones), under
+// another `version` when given: as the build makes it for a new version.
+export function sealWorker(folder, { extra = [], version } = {}) {
+  const worker = path.join(folder, 'dadi-sw.js');
+  const source = readFileSync(worker, 'utf8');
+  const listed = new Map([...source.matchAll(/^ {2}'([^']+)': '([0-9a-f]{64})'/gm)]
+    .map((match) => [match[1], match[2]]));
+  if (listed.size === 0) throw new Error('dadi-sw.js lists no files');
+  // A file the folder lacks (the broken page's module) keeps what was listed.
+  const digest = (name) => {
+    const file = path.join(folder, name === './' ? 'index.html' : name);
+    return existsSync(file) ? createHash('sha256').update(readFileSync(file)).digest('hex') : listed.get(name);
+  };
+  const entries = [...new Set([...listed.keys(), ...extra])].map((name) => `  '${name}': '${digest(name)}',`);
+  let sealed = source.replace(/const files = \{[^}]*\};/, `const files = {\n${entries.join('\n')}\n};`);
+  if (version) sealed = sealed.replace(/const version = '[^']*'/, `const version = '${version}'`);
+  writeFileSync(worker, sealed);
 }
 
 // The server and the browser for a file's tests: started before them,

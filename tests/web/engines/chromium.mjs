@@ -90,6 +90,14 @@ class ChromiumTab {
   screenshot(path) { return this.page.screenshot({ path }); }
   close() { return this.context.close(); }
 
+  // Another tab beside this one, sharing what it keeps (its own close
+  // leaves this one open).
+  async sibling() {
+    const tab = new ChromiumTab(await this.context.newPage(), this.context);
+    tab.close = () => tab.page.close();
+    return tab;
+  }
+
   // As a hidden tab's timers are held back: all of them, for `ms`.
   async freeze(ms) {
     const cdp = await this.context.newCDPSession(this.page);

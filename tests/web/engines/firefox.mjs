@@ -67,4 +67,12 @@ class FirefoxTab {
   setSize(width, height) { return this.page.setViewport({ width, height }); }
   screenshot(path) { return this.page.screenshot({ path }); }
   close() { return this.context.close(); }
+
+  // Another tab beside this one, sharing what it keeps (its own close
+  // leaves this one open).
+  async sibling() {
+    const tab = new FirefoxTab(await this.context.newPage(), this.context);
+    tab.close = () => tab.page.close();
+    return tab;
+  }
 }

@@ -153,6 +153,13 @@ class WebKitTab {
     await writeFile(path, await (await this.current()).takeScreenshot(), 'base64');
   }
 
+  // Another window of this session, sharing what it keeps.
+  async sibling() {
+    const driver = await this.current();
+    await driver.switchTo().newWindow('window');
+    return new WebKitTab(driver, await driver.getWindowHandle(), false);
+  }
+
   async close() {
     if (this.ownSession) {
       await this.driver.quit();

@@ -8,9 +8,21 @@ export class TypedKeys {
   #wake = null;
   #widthChanged = false;
   #endPause = null;
+  #stopped = false;
+
+  // The game is over: its pending read or wait, and any later one, never
+  // ends, so nothing more of it runs, as of a process that was killed.
+  stop() {
+    this.#stopped = true;
+    this.#chunks = [];
+  }
+
+  get stopped() {
+    return this.#stopped;
+  }
 
   push(bytes) {
-    if (bytes.length === 0) return;
+    if (bytes.length === 0 || this.#stopped) return;
     this.#chunks.push(bytes);
     this.#wake?.();
   }
@@ -29,13 +41,13 @@ export class TypedKeys {
     return new Promise((resolve) => {
       const timer = setTimeout(() => {
         this.#endPause = null;
-        resolve(false);
+        if (!this.#stopped) resolve(false);
       }, ms);
       this.#endPause = () => {
         clearTimeout(timer);
         this.#endPause = null;
         this.#widthChanged = false;
-        resolve(true);
+        if (!this.#stopped) resolve(true);
       };
       if (this.#widthChanged) this.#endPause();
     });
@@ -54,6 +66,7 @@ export class TypedKeys {
       });
       this.#wake = null;
     }
+    if (this.#stopped) await new Promise(() => {});
     if (this.#widthChanged) {
       this.#widthChanged = false;
       return null;
@@ -116,15 +129,32 @@ export function quietCaret(field, readerOn) {
 // then Tab or Shift+Tab, as in other web editors: Tab alone is the game's),
 // Ctrl+C that copies a selection and otherwise interrupts the game, as in a
 // terminal, and Ctrl+Backspace that erases a word (Ctrl+W, a terminal's,
-// closes the browser's tab before the page sees it). Returns xterm's custom
-// key handler: false where the page took the key.
-export function pageKeys(terminal, { interrupt, eraseWord }) {
+// closes the browser's tab before the page sees it). An Esc waits for the
+// next key: before Tab it is the way out, and the game never sees it;
+// before any other key it reaches the game first (`escape`). `leave` takes
+// the focus to the page's controls, backwards after Shift+Tab. Returns
+// xterm's custom key handler: false where the page took the key.
+export function pageKeys(terminal, { interrupt, eraseWord, escape, leave }) {
   let afterEscape = false;
+  terminal.textarea?.addEventListener('blur', () => {
+    afterEscape = false;
+  });
   return (event) => {
     if (event.type !== 'keydown' || ['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) return true;
-    const leaving = afterEscape && event.key === 'Tab';
-    afterEscape = event.key === 'Escape';
-    if (leaving) return false;  // the browser moves the focus on
+    if (afterEscape) {
+      afterEscape = false;
+      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        leave(event.shiftKey);
+        return false;
+      }
+      escape();
+    }
+    if (event.key === 'Escape' && !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
+      afterEscape = true;
+      event.preventDefault();
+      return false;
+    }
     if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return true;
     if (event.key.toLowerCase() === 'c') {
       if (terminal.hasSelection()) return false;  // the browser copies it

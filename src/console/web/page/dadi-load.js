@@ -1,7 +1,9 @@
 // The game's module, fetched and compiled as it arrives, with the bytes
 // received told as they come; a failure names what failed.
 
-export class LoadError extends Error {}
+export class LoadError extends Error {
+  name = 'LoadError';
+}
 
 const notDownloaded = 'Impossibile scaricare il gioco (dadi.wasm): controllare la connessione e ricaricare la pagina.';
 
@@ -41,11 +43,21 @@ export async function loadGame(onProgress) {
   }
 }
 
-// Each script the page imports, named when it fails.
-export async function loadScript(name) {
+// Why the script `name` did not load, asked of the server again: missing,
+// sent as something else than a script, or not sent at all.
+export async function scriptFailure(name, error) {
+  let response;
   try {
-    return await import(`./${name}`);
-  } catch (error) {
-    throw new LoadError(`Impossibile caricare ${name}: controllare la connessione e ricaricare la pagina.`, { cause: error });
+    response = await fetch(name, { cache: 'no-store' });
+  } catch {
+    return new LoadError(`Impossibile scaricare ${name}: controllare la connessione e ricaricare la pagina.`, { cause: error });
   }
+  if (!response.ok) {
+    return new LoadError(`Il server non ha ${name}: ha dato l'errore HTTP ${response.status}.`, { cause: error });
+  }
+  const type = (response.headers.get('Content-Type') ?? '').split(';')[0].trim();
+  if (!/^(text|application)\/(javascript|ecmascript)$/.test(type)) {
+    return new LoadError(`Il server manda ${name} come «${type || 'nessun tipo'}», non come script: il browser non lo esegue.`, { cause: error });
+  }
+  return new LoadError(`Impossibile eseguire ${name}: ricaricare la pagina.`, { cause: error });
 }

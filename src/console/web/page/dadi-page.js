@@ -1,8 +1,12 @@
 // The page around the game: a terminal emulator the size of the window, the
 // game's module started in it, and a way to play again when it ends.
-import { LoadError, loadGame, loadScript } from './dadi-load.js';
-import { TypedKeys, pageKeys, quietCaret } from './dadi-keys.js';
-import { keepForOffline } from './dadi-offline.js';
+//
+// Every script starts at once, and each is named when it fails. No preload
+// link names them: WebKit keeps a module it preloaded past a new version,
+// and would run the old one beside the new page.
+const scriptNames = ['dadi-load.js', 'dadi-keys.js', 'dadi-offline.js', 'xterm.mjs', 'addon-fit.mjs', 'dadi.js'];
+const scripts = scriptNames.map((name) => import(`./${name}`)
+  .then((module) => ({ name, module }), (error) => ({ name, error })));
 
 const status = document.getElementById('stato');
 const progress = document.getElementById('avanzamento');
@@ -48,7 +52,26 @@ class MatchWatch {
   }
 }
 
+// What failed is said, and a reload offered.
+function loadFailed(error) {
+  progress.hidden = true;
+  say(error?.name === 'LoadError' ? error.message
+    : 'Impossibile caricare il gioco: ricaricare la pagina.');
+  console.error(error);
+  const reload = document.getElementById('ricarica');
+  reload.addEventListener('click', () => location.reload());
+  reload.hidden = false;
+  reload.focus();
+}
+
 async function main() {
+  const loader = await scripts[0];
+  if (loader.error) {
+    loadFailed(Object.assign(new Error(`Impossibile caricare ${loader.name}: controllare la connessione `
+      + 'e ricaricare la pagina.', { cause: loader.error }), { name: 'LoadError' }));
+    return;
+  }
+  const { loadGame, scriptFailure } = loader.module;
   // Fetched and compiled as it arrives, alongside the scripts: the page
   // waits for the slowest file, not for each in turn. (A preload link would
   // start it sooner, but WebKit does not reuse a preloaded fetch: it would
@@ -59,23 +82,22 @@ async function main() {
       progress.value = received;
     }
   });
-  let modules;
+  let wasm;
   try {
-    modules = await Promise.all([
-      loadScript('xterm.mjs'),
-      loadScript('addon-fit.mjs'),
-      loadScript('dadi.js'),
-      compiled,
-    ]);
+    wasm = await compiled;
   } catch (error) {
-    progress.hidden = true;
-    say(error instanceof LoadError ? error.message
-      : 'Impossibile caricare il gioco: ricaricare la pagina.');
-    console.error(error);
+    loadFailed(error);
+    return;
+  }
+  const loaded = await Promise.all(scripts);
+  const failed = loaded.find((script) => script.error);
+  if (failed) {
+    loadFailed(await scriptFailure(failed.name, failed.error));
     return;
   }
   progress.hidden = true;
-  const [{ Terminal }, { FitAddon }, { default: createDadi }, wasm] = modules;
+  const [, { TypedKeys, pageKeys, quietCaret }, { keepForOffline }, { Terminal }, { FitAddon },
+    { default: createDadi }] = loaded.map((script) => script.module);
 
   Terminal.strings.promptLabel = 'Tastiera del gioco';
   Terminal.strings.tooMuchOutput = 'Troppo testo da leggere: scorrere le righe una per una';
@@ -130,6 +152,7 @@ async function main() {
 
   // The game's instance is left asleep for good: nothing of it runs again.
   function gameOver(message) {
+    keys?.stop();
     keys = null;
     say(message);
     playAgain.hidden = false;
@@ -143,6 +166,12 @@ async function main() {
       if (keys) gameOver('Il gioco è stato interrotto con Ctrl+C.');
     },
     eraseWord: () => keys?.push(Uint8Array.of(0x17)),
+    escape: () => keys?.push(Uint8Array.of(0x1b)),
+    leave: (backwards) => {
+      const controls = [...document.querySelectorAll('footer button, footer input')]
+        .filter((control) => !control.closest('[hidden]') && !control.disabled);
+      (backwards ? controls.at(-1) : controls[0])?.focus();
+    },
   }));
 
   // Each game is a fresh instance of the module, as a program run again.
@@ -157,6 +186,7 @@ async function main() {
     createDadi({
       dadiPage: {
         write: (bytes) => {
+          if (ownKeys.stopped) return;  // an interrupted game shows nothing more
           ownMatch.saw(bytes);
           terminal.write(bytes);
         },
@@ -185,8 +215,15 @@ async function main() {
           });
         }),
       },
+      // A module that does not link with this script is of another build
+      // (a site caught mid-upload): said, never a blank page.
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), (error) => {
+          keys?.stop();
+          keys = null;
+          loadFailed(Object.assign(new Error('Il file del gioco (dadi.wasm) non è della stessa versione '
+            + 'della pagina: ricaricare la pagina.', { cause: error }), { name: 'LoadError' }));
+        });
         return {};
       },
       print: (text) => terminal.write(`${text}\n`),
@@ -201,7 +238,7 @@ async function main() {
   // Only now: the worker's own fetches wait until the game has what it needs.
   keepForOffline((takeNewVersion) => {
     const notice = document.getElementById('versione');
-    document.getElementById('aggiorna').addEventListener('click', takeNewVersion, { once: true });
+    document.getElementById('aggiorna').addEventListener('click', takeNewVersion);
     notice.hidden = false;
   });
 }
