@@ -6,6 +6,7 @@ import email.utils
 import functools
 import gzip
 import http.server
+import io
 import os
 import sys
 
@@ -30,32 +31,86 @@ class PageFiles(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)
         pass
 
-    def do_GET(self):  # noqa: N802 (the base class's name)
+    def send_head(self):
+        """What GET and HEAD both send: the same headers, and GET the body."""
         path = self.translate_path(self.path)
-        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+        # Nothing outside the folder, whatever a link inside it points at,
+        # and no name the system cannot take.
+        if "\x00" in path or not self.inside_folder(path):
+            self.send_error(404)
+            return None
+        wants_folder = self.path.split("?", 1)[0].split("#", 1)[0].endswith("/")
+        if os.path.isdir(path) and wants_folder:
             path = os.path.join(path, "index.html")
-        accepted = self.headers.get("Accept-Encoding", "")
-        if "gzip" not in accepted or not os.path.isfile(path):
-            super().do_GET()
-            return
-        modified = os.path.getmtime(path)
+        if not os.path.isfile(path) or not self.takes_gzip():
+            return super().send_head()
+        status = os.stat(path)
+        # A file written again keeps no old bytes here, its time kept or not.
+        key = (status.st_mtime_ns, status.st_ctime_ns, status.st_size, status.st_ino)
         cached = self.compressed.get(path)
-        if cached is None or cached[0] != modified:
+        if cached is None or cached[0] != key:
             with open(path, "rb") as file:
-                cached = (modified, gzip.compress(file.read(), compresslevel=9, mtime=0))
+                cached = (key, gzip.compress(file.read(), compresslevel=9, mtime=0))
             self.compressed[path] = cached
         body = cached[1]
+        modified = email.utils.formatdate(status.st_mtime, usegmt=True)
+        if self.not_modified_since(status.st_mtime):
+            self.send_response(304)
+            self.send_header("Last-Modified", modified)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
+        self.send_header("Last-Modified", modified)
         self.end_headers()
+        return io.BytesIO(body)
+
+    def copyfile(self, source, outputfile):
         try:
-            self.wfile.write(body)
+            super().copyfile(source, outputfile)
         except (BrokenPipeError, ConnectionResetError):
             pass  # the browser no longer wants it: a page closed, a fetch cancelled
+
+    def inside_folder(self, path):
+        folder = os.path.realpath(self.directory)
+        real = os.path.realpath(path)
+        return real == folder or real.startswith(folder + os.sep)
+
+    def takes_gzip(self):
+        """Whether Accept-Encoding takes gzip, a quality of 0 refusing it."""
+        for coding in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, parameters = coding.partition(";")
+            if name.strip().lower() not in ("gzip", "x-gzip", "*"):
+                continue
+            quality = 1.0
+            for parameter in parameters.split(";"):
+                key, _, value = parameter.partition("=")
+                if key.strip().lower() == "q":
+                    try:
+                        quality = float(value)
+                    except ValueError:
+                        quality = 0.0
+            return quality > 0
+        return False
+
+    def not_modified_since(self, modified):
+        since = self.headers.get("If-Modified-Since")
+        if since is None or "If-None-Match" in self.headers:
+            return False
+        try:
+            when = email.utils.parsedate_to_datetime(since)
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
+        return when is not None and int(modified) <= when.timestamp()
+
+
+class PageServer(http.server.ThreadingHTTPServer):
+    # A page asks for its dozen files at once, several tabs more.
+    request_queue_size = 64
 
 
 def main():
@@ -63,9 +118,9 @@ def main():
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8000
     handler = functools.partial(PageFiles, directory=folder)
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        server = PageServer(("127.0.0.1", port), handler)
     except OSError:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        server = PageServer(("127.0.0.1", 0), handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()

@@ -305,6 +305,22 @@ describe('the page for everyone', () => {
     await game.close();
   });
 
+  test('emoji take the cells the game counts: Backspace takes one off the screen and the name', async () => {
+    const game = await session.open();
+    await toNamePrompt(game);
+    await game.paste('😀😀😀');
+    await untilCursorLine(game, `${namePrompt}😀😀😀`);
+    await game.press('Backspace');
+    await untilCursorLine(game, `${namePrompt}😀😀`);
+    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.buffer.active.cursorX),
+      namePrompt.length + 4);
+    await game.press('Enter');
+    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
+    await game.answer('Bice');
+    await game.waitFor('Credito 😀😀 = 100 -- Credito Bice = 100');
+    await game.close();
+  });
+
   test('a throw\'s row survives a narrower then wider window, in a key read and in a wait', async () => {
     const game = await session.open();
     await game.answer('p', 'Massimiliano Rossi', '10');

@@ -16,3 +16,7 @@ foreach(engine chromium firefox webkit)
       ENVIRONMENT "${environment}")
   endforeach()
 endforeach()
+
+# The page's own server, once: no browser needed.
+add_test(NAME web_server COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/server_test.mjs)
+set_tests_properties(web_server PROPERTIES TIMEOUT 120)

@@ -136,14 +136,13 @@ export function quietCaret(field, readerOn) {
 // xterm's custom key handler: false where the page took the key.
 export function pageKeys(terminal, { interrupt, eraseWord, escape, leave }) {
   let afterEscape = false;
-  terminal.textarea?.addEventListener('blur', () => {
-    afterEscape = false;
-  });
   return (event) => {
     if (event.type !== 'keydown' || ['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) return true;
     if (afterEscape) {
       afterEscape = false;
-      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      // WebKitGTK names Shift+Tab "Unidentified": the key's place says Tab.
+      const tab = event.key === 'Tab' || event.code === 'Tab';
+      if (tab && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
         leave(event.shiftKey);
         return false;

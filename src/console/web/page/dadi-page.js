@@ -4,7 +4,8 @@
 // Every script starts at once, and each is named when it fails. No preload
 // link names them: WebKit keeps a module it preloaded past a new version,
 // and would run the old one beside the new page.
-const scriptNames = ['dadi-load.js', 'dadi-keys.js', 'dadi-offline.js', 'xterm.mjs', 'addon-fit.mjs', 'dadi.js'];
+const scriptNames = ['dadi-load.js', 'dadi-keys.js', 'dadi-offline.js', 'xterm.mjs', 'addon-fit.mjs',
+  'addon-unicode11.mjs', 'dadi.js'];
 const scripts = scriptNames.map((name) => import(`./${name}`)
   .then((module) => ({ name, module }), (error) => ({ name, error })));
 
@@ -97,7 +98,7 @@ async function main() {
   }
   progress.hidden = true;
   const [, { TypedKeys, pageKeys, quietCaret }, { keepForOffline }, { Terminal }, { FitAddon },
-    { default: createDadi }] = loaded.map((script) => script.module);
+    { Unicode11Addon }, { default: createDadi }] = loaded.map((script) => script.module);
 
   Terminal.strings.promptLabel = 'Tastiera del gioco';
   Terminal.strings.tooMuchOutput = 'Troppo testo da leggere: scorrere le righe una per una';
@@ -109,7 +110,12 @@ async function main() {
     fontSize: fontSizeFor(box.clientWidth),
     theme,
     scrollback: 1000,
+    allowProposedApi: true,  // the Unicode 11 widths below
   });
+  // The cells each character takes, as the game counts them (Unicode 11's
+  // wide emoji): the emulator's own tables are Unicode 6's.
+  terminal.loadAddon(new Unicode11Addon());
+  terminal.unicode.activeVersion = '11';
   const fit = new FitAddon();
   terminal.loadAddon(fit);
   terminal.open(box);
