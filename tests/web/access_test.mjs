@@ -67,6 +67,15 @@ async function untilCursorLine(game, wanted) {
   }
 }
 
+// Enter ends player 1's name; with Bice as player 2, the credits show the
+// name the game took.
+async function nameTakenIs(game, name) {
+  await game.press('Enter');
+  await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
+  await game.answer('Bice');
+  await game.waitFor(`Credito ${name} = 100 -- Credito Bice = 100`);
+}
+
 async function toNamePrompt(game) {
   await game.type('g');
   await game.press('Enter');
@@ -278,10 +287,7 @@ describe('the page for everyone', () => {
     await game.press('Control+Backspace');
     await untilCursorLine(game, `${namePrompt}Anna `);
     assert.equal(await window(), `${namePrompt}Anna `);
-    await game.press('Enter');
-    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
-    await game.answer('Bice');
-    await game.waitFor('Credito Anna  = 100 -- Credito Bice = 100');
+    await nameTakenIs(game, 'Anna ');
     await game.close();
   });
 
@@ -298,10 +304,7 @@ describe('the page for everyone', () => {
     await game.type('k');
     await untilCursorLine(game, `${namePrompt}Mark`);
     assert.equal((await game.settledRows()).at(-1), `${namePrompt}Mark`);
-    await game.press('Enter');
-    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
-    await game.answer('Bice');
-    await game.waitFor('Credito Mark = 100 -- Credito Bice = 100');
+    await nameTakenIs(game, 'Mark');
     await game.close();
   });
 
@@ -314,10 +317,7 @@ describe('the page for everyone', () => {
     await untilCursorLine(game, `${namePrompt}😀😀`);
     assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.buffer.active.cursorX),
       namePrompt.length + 4);
-    await game.press('Enter');
-    await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
-    await game.answer('Bice');
-    await game.waitFor('Credito 😀😀 = 100 -- Credito Bice = 100');
+    await nameTakenIs(game, '😀😀');
     await game.close();
   });
 

@@ -38,14 +38,15 @@ wait_for() {
 }
 
 # The game started by the command interpreter, its code page set first, in a
-# terminal of its own (Ctrl-C ends the one before).
+# terminal of its own (Ctrl-C ends the one before), at its menu.
+# With an argument, the game is given it and nothing is awaited.
 start() {
   wine_at_rest || exit 1
   sessions=$((sessions + 1))
   socket="dadi-names-$$-$sessions"
   tmux -L "$socket" new-session -d -x 100 -y 30 \
-    "'$wine' cmd /c 'chcp $code_page >nul & $windows_exe'; sleep 600"
-  wait_for "Scegli l'operazione da eseguire e premi invio..." 120
+    "'$wine' cmd /c 'chcp $code_page >nul & $windows_exe ${1:-}'; sleep 600"
+  [ $# -gt 0 ] || wait_for "Scegli l'operazione da eseguire e premi invio..." 120
 }
 
 # Two names typed at the prompts of a two-player match.
@@ -93,11 +94,7 @@ for code_page in 850 65001; do
   type_keys C-c
   # A refused argument named on the console's standard error as typed.
   for argument in Niccolò -ß; do
-    wine_at_rest || exit 1
-    sessions=$((sessions + 1))
-    socket="dadi-names-$$-$sessions"
-    tmux -L "$socket" new-session -d -x 100 -y 30 \
-      "'$wine' cmd /c 'chcp $code_page >nul & $windows_exe $argument'; sleep 600"
+    start "$argument"
     wait_for "argomento non riconosciuto: '$argument'" 120
   done
   echo "code page $code_page: names as typed, the cut on a character, one invalid choice, refused arguments"
