@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How one row of the game's text (what lies between two line breaks) shows
+// in a window narrower than the row: never a word or a number cut across
+// rows, never a value apart from its label. Platform-free: the backends
+// that know their window's width lay out with it.
+namespace row_layout {
+
+// The rows `row` shows as in a window `width` cells wide, counted as a
+// terminal counts them (tabs to stops of 8, wide letters two cells, escape
+// sequences none).
+// - A row that fits is itself, byte for byte.
+// - One that does not loses its leading blanks and tabs: centred in the
+//   window where the 80-column screen centres it, at the left edge
+//   otherwise.
+// - One still wider breaks at blanks, the blanks at a break dropped; no
+//   break falls before a number or on either side of "=", unless the
+//   window cannot hold them together; a word wider than the window is cut
+//   between its characters.
+std::vector<std::string> lay_out(std::string_view row, std::size_t width);
+
+}  // namespace row_layout
