@@ -22,19 +22,6 @@ using testing::Not;
 
 constexpr LineEditor::Keys keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
 
-// An xterm's moves, as ECMA-48 has them.
-class XtermMoves : public CursorMoves {
- public:
-  bool available() const override { return true; }
-  std::string up(std::size_t rows) const override {
-    return "\x1b[" + std::to_string(rows) + "A";
-  }
-  std::string to_column(std::size_t column) const override {
-    return column == 0 ? "\r" : "\r\x1b[" + std::to_string(column) + "C";
-  }
-  std::string erase_to_end() const override { return "\x1b[J"; }
-};
-
 // A terminal that cannot move its cursor: TERM=dumb, or none known.
 class NoMoves : public CursorMoves {
  public:

@@ -5,6 +5,20 @@
 #include <string_view>
 #include <vector>
 
+#include "console/line_editor.hpp"
+
+// The cursor moves an xterm takes, as ECMA-48 has them: CUU, CR then CUF,
+// ED. Those the model terminal below plays.
+class XtermMoves : public CursorMoves {
+ public:
+  bool available() const override { return true; }
+  std::string up(std::size_t rows) const override { return "\x1b[" + std::to_string(rows) + "A"; }
+  std::string to_column(std::size_t column) const override {
+    return column == 0 ? "\r" : "\r\x1b[" + std::to_string(column) + "C";
+  }
+  std::string erase_to_end() const override { return "\x1b[J"; }
+};
+
 // A window of an xterm-like terminal, enough to check the line editor's
 // echo against what a screen would show: one-cell ASCII glyphs, automatic
 // margins with the pending wrap of a full row, CR, LF (as CR LF), and the

@@ -1,0 +1,66 @@
+#include "console/screen_layout.hpp"
+
+#include "console/row_layout.hpp"
+
+std::string ScreenLayout::write(std::string_view text, std::size_t width) {
+  std::string out;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t line_break = text.find('\n', at);
+    const std::size_t end = line_break == std::string_view::npos ? text.size() : line_break;
+    out += add_to_row(text.substr(at, end - at), width);
+    if (line_break == std::string_view::npos) break;
+    out += '\n';
+    row_.clear();
+    shown_.clear();
+    at = line_break + 1;
+  }
+  return out;
+}
+
+void ScreenLayout::clear() {
+  row_.clear();
+  shown_.clear();
+}
+
+const std::string& ScreenLayout::shown_row() const {
+  static const std::string none;
+  return shown_.empty() ? none : shown_.back();
+}
+
+std::string ScreenLayout::add_to_row(std::string_view piece, std::size_t width) {
+  if (piece.empty()) return {};
+  row_ += piece;
+  std::vector<std::string> laid = row_layout::lay_out(row_, width);
+  // Where the new layout only goes on from the old one, only the rest is sent.
+  bool extends = laid.size() >= shown_.size();
+  for (std::size_t k = 0; extends && k < shown_.size(); ++k) {
+    const bool last = k + 1 == shown_.size();
+    extends = last ? laid[k].starts_with(shown_[k]) : laid[k] == shown_[k];
+  }
+  std::string out;
+  std::size_t from = 0;
+  if (extends && !shown_.empty()) {
+    from = shown_.size() - 1;
+    out += laid[from].substr(shown_[from].size());
+    ++from;
+  } else if (!shown_.empty() && moves_.available()) {
+    // Back to the row's start, and the row written again.
+    if (shown_.size() > 1) out += moves_.up(shown_.size() - 1);
+    out += moves_.to_column(0);
+    out += moves_.erase_to_end();
+    out += laid[0];
+    from = 1;
+  } else if (!shown_.empty()) {
+    // No cursor moves: the piece goes on as it is.
+    laid = shown_;
+    laid.back() += piece;
+    out.append(piece);
+    from = laid.size();
+  }
+  for (std::size_t k = from; k < laid.size(); ++k) {
+    if (k > 0) out += '\n';
+    out += laid[k];
+  }
+  shown_ = std::move(laid);
+  return out;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/line_editor.hpp"
+
+// The game's text as a window narrower than its rows shows it, laid out
+// row by row (row_layout) as it is written: a piece that goes on a row
+// already shown is added where the new layout only extends the old one;
+// where it does not (a die's value that takes its name to the next row),
+// the row is shown again from its start with the cursor moves. Rows that
+// fit the window pass byte for byte.
+class ScreenLayout {
+ public:
+  explicit ScreenLayout(const CursorMoves& moves) : moves_(moves) {}
+
+  // The bytes that show `text`, the game's next output, in a window
+  // `width` wide.
+  std::string write(std::string_view text, std::size_t width);
+
+  // A new screen: nothing written on it yet.
+  void clear();
+
+  // The cursor's row as it shows, what a line typed there starts after.
+  const std::string& shown_row() const;
+
+ private:
+  std::string add_to_row(std::string_view piece, std::size_t width);
+
+  const CursorMoves& moves_;
+  std::string row_;                 // the cursor's row as the game wrote it
+  std::vector<std::string> shown_;  // and as it shows, row by row
+};
