@@ -252,6 +252,16 @@ TEST(LineEditor, ErasesFromWhereTheLineStartsAfterTheWindowWidens) {
   EXPECT_EQ(editor.shown(80), "g");
 }
 
+TEST(LineEditor, ErasesFromWhereTheLineStartsAfterThePromptIsLaidOutAnew) {
+  // At 80 columns the prompt is one row; at 30 the screen shows its last
+  // words alone on a row, and the line goes on after them.
+  LineEditor editor(keys, "\tGiocatore 1 inserisci il tuo nome = ", 80, xterm);
+  echo_of(editor, "Mario", 80);
+  editor.rewrap("nome = ", 30, 5);
+  EXPECT_EQ(echo_of(editor, "\x7f", 30), "\r\x1b[11C\x1b[J") << "only the o goes";
+  EXPECT_EQ(editor.shown(30), "Mari");
+}
+
 // "nome: " and then "uno " and 36 letters in a window 10 wide: the line ends
 // on the prompt's fifth row, the cursor on the window's bottom row.
 struct ScrolledCase {

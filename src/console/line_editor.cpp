@@ -60,6 +60,11 @@ void LineEditor::rewrap(std::size_t width, std::size_t row) {
   window_row_ = row == bottom_row ? row : row + row_after(end(width), width);
 }
 
+void LineEditor::rewrap(std::string prompt, std::size_t width, std::size_t row) {
+  prompt_ = std::move(prompt);
+  rewrap(width, row);
+}
+
 void LineEditor::prompt_ends_at(std::size_t row, std::size_t column, std::size_t width) {
   width = std::max<std::size_t>(width, 1);
   // A full row's cursor waits on its last column: the count tells the two apart.

@@ -4,22 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "console/cursor_moves.hpp"
 #include "console/key_decoder.hpp"
 #include "console/text_cells.hpp"
-
-// The few cursor moves the line editor needs, as one terminal's bytes: each
-// backend has its own (terminfo on POSIX).
-class CursorMoves {
- public:
-  virtual ~CursorMoves() = default;
-  // Whether the terminal can make these moves at all.
-  virtual bool available() const = 0;
-  virtual std::string up(std::size_t rows) const = 0;
-  // To column `column` (0 is the first) of the cursor's row.
-  virtual std::string to_column(std::size_t column) const = 0;
-  // Clears from the cursor to the end of the screen.
-  virtual std::string erase_to_end() const = 0;
-};
 
 // Edits one line typed on a terminal whose own echo and line editing are off,
 // the way the terminal's line mode would: characters are echoed, other control
@@ -86,6 +73,9 @@ class LineEditor {
   // The window is now `width` wide, and the prompt has wrapped anew and
   // ends on the window's row `row`: the line starts where it now ends.
   void rewrap(std::size_t width, std::size_t row = bottom_row);
+  // The same, where the prompt's row was laid out anew for the width and
+  // now shows as `prompt`.
+  void rewrap(std::string prompt, std::size_t width, std::size_t row);
 
  private:
   Outcome take_control(unsigned char byte, Window window, std::string& echo);

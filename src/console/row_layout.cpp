@@ -63,6 +63,19 @@ std::vector<std::vector<Word>> units_of(const std::vector<Word>& words) {
   return units;
 }
 
+// The halves of a row that pairs two players ("Credito Mario = 100 --
+// Credito Bice = 100"), each ending at its "--"; a row without one is one
+// phrase.
+std::vector<std::vector<Word>> phrases_of(const std::vector<Word>& words) {
+  std::vector<std::vector<Word>> phrases(1);
+  for (const Word& word : words) {
+    phrases.back().push_back(word);
+    if (word.text == "--") phrases.emplace_back();
+  }
+  if (phrases.back().empty()) phrases.pop_back();
+  return phrases;
+}
+
 std::string joined(const std::vector<Word>& unit, bool with_first_blanks) {
   std::string text;
   for (std::size_t k = 0; k < unit.size(); ++k) {
@@ -154,11 +167,15 @@ std::vector<std::string> lay_out(std::string_view row, std::size_t width) {
     words.pop_back();
   }
   Rows rows(width);
-  for (const std::vector<Word>& unit : units_of(words)) {
-    if (rows.add(unit.front().blanks, joined(unit, false))) continue;
-    // Too wide together: word by word, and a word too wide cut.
-    for (const Word& word : unit) {
-      if (!rows.add(word.blanks, word.text)) rows.cut(word.blanks, word.text);
+  for (const std::vector<Word>& phrase : phrases_of(words)) {
+    // A phrase that a row holds whole is not parted.
+    if (rows.add(phrase.front().blanks, joined(phrase, false))) continue;
+    for (const std::vector<Word>& unit : units_of(phrase)) {
+      if (rows.add(unit.front().blanks, joined(unit, false))) continue;
+      // Too wide together: word by word, and a word too wide cut.
+      for (const Word& word : unit) {
+        if (!rows.add(word.blanks, word.text)) rows.cut(word.blanks, word.text);
+      }
     }
   }
   rows.end_with(trailing);

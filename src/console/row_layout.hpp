@@ -18,8 +18,9 @@ namespace row_layout {
 // - One that does not loses its leading blanks and tabs: centred in the
 //   window where the 80-column screen centres it, at the left edge
 //   otherwise.
-// - One still wider breaks at blanks, the blanks at a break dropped; no
-//   break falls before a number or on either side of "=", unless the
+// - One still wider breaks at blanks, the blanks at a break dropped: first
+//   after a "--" that parts two players' halves, where a row holds a half
+//   whole; never before a number nor on either side of "=", unless the
 //   window cannot hold them together; a word wider than the window is cut
 //   between its characters.
 std::vector<std::string> lay_out(std::string_view row, std::size_t width);

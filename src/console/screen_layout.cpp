@@ -1,6 +1,7 @@
 #include "console/screen_layout.hpp"
 
 #include "console/row_layout.hpp"
+#include "console/text_cells.hpp"
 
 std::string ScreenLayout::write(std::string_view text, std::size_t width) {
   std::string out;
@@ -10,14 +11,44 @@ std::string ScreenLayout::write(std::string_view text, std::size_t width) {
     out += add_to_row(text.substr(at, end - at), width);
     if (line_break == std::string_view::npos) break;
     out += '\n';
-    row_.clear();
-    shown_.clear();
+    end_row(width);
     at = line_break + 1;
   }
   return out;
 }
 
+void ScreenLayout::went_on(std::string_view text, std::size_t width) {
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t line_break = text.find('\n', at);
+    const std::size_t end = line_break == std::string_view::npos ? text.size() : line_break;
+    const std::string_view piece = text.substr(at, end - at);
+    row_ += piece;
+    if (shown_.empty()) shown_.emplace_back();
+    shown_.back() += piece;
+    if (line_break == std::string_view::npos) break;
+    end_row(width);
+    at = line_break + 1;
+  }
+}
+
 void ScreenLayout::clear() {
+  row_.clear();
+  shown_.clear();
+  rows_before_ = 0;
+}
+
+std::size_t ScreenLayout::rows_above_cursor(std::size_t width) const {
+  std::size_t rows = rows_before_;
+  for (std::size_t k = 0; k < shown_.size(); ++k) {
+    rows += text_cells::row_after(shown_[k], width) + (k + 1 < shown_.size() ? 1 : 0);
+  }
+  return rows;
+}
+
+void ScreenLayout::end_row(std::size_t width) {
+  // A line break after a row's last glyph goes one row down, as after any other.
+  for (const std::string& row : shown_) rows_before_ += text_cells::row_after(row, width) + 1;
+  if (shown_.empty()) ++rows_before_;
   row_.clear();
   shown_.clear();
 }

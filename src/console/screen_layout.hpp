@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/line_editor.hpp"
+#include "console/cursor_moves.hpp"
 
 // The game's text as a window narrower than its rows shows it, laid out
 // row by row (row_layout) as it is written: a piece that goes on a row
@@ -21,16 +21,27 @@ class ScreenLayout {
   // `width` wide.
   std::string write(std::string_view text, std::size_t width);
 
+  // `text` went on the cursor's row as it stands, written by someone else
+  // (a typed line's echo): shown, not laid out.
+  void went_on(std::string_view text, std::size_t width);
+
   // A new screen: nothing written on it yet.
   void clear();
 
   // The cursor's row as it shows, what a line typed there starts after.
   const std::string& shown_row() const;
 
+  // The rows the screen shows above the cursor's in a window `width` wide,
+  // since the screen's start.
+  std::size_t rows_above_cursor(std::size_t width) const;
+
  private:
   std::string add_to_row(std::string_view piece, std::size_t width);
+  // The cursor goes to a new row.
+  void end_row(std::size_t width);
 
   const CursorMoves& moves_;
   std::string row_;                 // the cursor's row as the game wrote it
   std::vector<std::string> shown_;  // and as it shows, row by row
+  std::size_t rows_before_ = 0;     // the window's rows of the rows ended
 };

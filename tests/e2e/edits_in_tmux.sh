@@ -77,17 +77,19 @@ type_keys Enter
 wait_for "Lancio numero 1"
 
 # Narrowed from 80 to 30 columns with Mario typed: the prompt and the line
-# are shown again for the new width, and erases keep the prompt whole.
+# are shown again for the new width, the prompt laid out on two rows
+# ("Giocatore 1 inserisci il tuo", "nome = "), and erases keep it whole.
 start_at_name_prompt 80 24
 type_keys Mario
 expect_line "nome =" "${name_prompt}Mario"
 resize 30 24
 expect_title
-expect_line "nome =" "${name_prompt}Mario"
+expect_line "nome =" "nome = Mario"
+screen | grep -qx "Giocatore 1 inserisci il tuo *" || fail "the prompt's first row is not whole"
 type_keys BSpace
-expect_line "nome =" "${name_prompt}Mari"
+expect_line "nome =" "nome = Mari"
 type_keys C-u Luigi
-expect_line "nome =" "${name_prompt}Luigi"
+expect_line "nome =" "nome = Luigi"
 expect_title
 type_keys Enter
 wait_for "Credito Luigi = 100"

@@ -33,6 +33,9 @@ void VirtualTerminal::write(std::string_view bytes) {
     } else if (byte == '\r') {
       column_ = 0;
       pending_wrap_ = false;
+    } else if (byte == '\t') {
+      // To the next stop, never past the last column.
+      if (!pending_wrap_) column_ = std::min((column_ / 8 + 1) * 8, columns_ - 1);
     } else if (byte == '\n') {
       column_ = 0;
       pending_wrap_ = false;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/line_editor.hpp"
+#include "console/cursor_moves.hpp"
 
 // The cursor moves an xterm takes, as ECMA-48 has them: CUU, CR then CUF,
 // ED. Those the model terminal below plays.
@@ -21,8 +21,9 @@ class XtermMoves : public CursorMoves {
 
 // A window of an xterm-like terminal, enough to check the line editor's
 // echo against what a screen would show: one-cell ASCII glyphs, automatic
-// margins with the pending wrap of a full row, CR, LF (as CR LF), and the
-// moves CUU, CUF and ED 0. Whatever else it is sent fails the test.
+// margins with the pending wrap of a full row, CR, LF (as CR LF), tabs to
+// stops of 8, and the moves CUU, CUF and ED 0. Whatever else it is sent
+// fails the test.
 class VirtualTerminal {
  public:
   VirtualTerminal(std::size_t columns, std::size_t rows);

@@ -154,7 +154,8 @@ std::size_t read_line(char* into, std::size_t size) {
 void paint_line_again() {
   if (line_in_progress == nullptr) return;
   const LineEditor::Window now = window();
-  line_in_progress->rewrap(now.columns, screen_output::cursor_window_row(now.columns, now.rows));
+  line_in_progress->rewrap(screen_output::cursor_row(), now.columns,
+                           screen_output::cursor_window_row(now.columns, now.rows));
   ask_where_the_prompt_ends(*line_in_progress);
   echo(line_in_progress->shown(now.columns));
 }

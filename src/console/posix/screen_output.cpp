@@ -2,17 +2,17 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "console/failure.hpp"
 #include "console/line_editor.hpp"
-#include "console/posix/screen_memory.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
+#include "console/shown_screen.hpp"
 #include "console/text_cells.hpp"
 
 namespace screen_output {
@@ -28,34 +28,35 @@ class ScreenBuffer : public std::streambuf {
   }
 
   void remember(const std::string& text) {
-    if (terminal::output_is_terminal()) screen_.add(text.data(), text.size(), rows());
+    if (terminal::output_is_terminal()) {
+      const terminal::WindowSize size = terminal::window_size();
+      screen_.typed(text, size.columns, size.rows);
+    }
   }
-
 
   std::size_t cursor_column(std::size_t width) {
     sync();
-    return text_cells::column_after(screen_.text(), width);
+    return text_cells::column_after(screen_.cursor_row(), width);
   }
 
   std::string cursor_row() {
     sync();
-    const std::string& text = screen_.text();
-    const std::size_t line_break = text.rfind('\n');
-    return line_break == std::string::npos ? text : text.substr(line_break + 1);
+    return screen_.cursor_row();
   }
 
   std::size_t cursor_window_row(std::size_t width, std::size_t rows) {
     sync();
     if (!at_top_) return LineEditor::bottom_row;
-    return std::min(text_cells::row_after(screen_.text(), width), rows - 1);
+    return screen_.cursor_window_row(width, rows);
   }
 
   void repaint(const std::string& clear) {
     sync();
-    // The text is written again whole: rows cut by the old width rejoin.
+    // The text is laid out again whole: rows cut by the old width rejoin.
     write_all(STDOUT_FILENO, clear.data(), clear.size());
     at_top_ = at_top_ && !clear.empty();
-    write_all(STDOUT_FILENO, screen_.text().data(), screen_.text().size());
+    const std::string shown = screen_.painted_again(terminal::window_size().columns);
+    write_all(STDOUT_FILENO, shown.data(), shown.size());
   }
 
  protected:
@@ -69,22 +70,29 @@ class ScreenBuffer : public std::streambuf {
   }
 
   // -1, with errno saying why, when the text could not be written: the
-  // stream goes bad, and whoever flushed it decides what follows.
+  // stream goes bad, and whoever flushed it decides what follows. Text for
+  // no terminal goes as it is; a terminal's window gets it laid out.
   int sync() override {
     const auto size = static_cast<std::size_t>(pptr() - pbase());
     setp(buffer_, buffer_ + sizeof buffer_);
     if (size == 0) return 0;
-    if (terminal::output_is_terminal()) screen_.add(buffer_, size, rows());
-    if (write_all(STDOUT_FILENO, buffer_, size)) return 0;
+    bool written = false;
+    if (terminal::output_is_terminal()) {
+      const terminal::WindowSize window = terminal::window_size();
+      const std::string shown =
+          screen_.write(std::string_view(buffer_, size), window.columns, window.rows);
+      written = write_all(STDOUT_FILENO, shown.data(), shown.size());
+    } else {
+      written = write_all(STDOUT_FILENO, buffer_, size);
+    }
+    if (written) return 0;
     console::note_output_error(errno);
     return -1;
   }
 
  private:
-  static std::size_t rows() { return terminal::window_size().rows; }
-
   char buffer_[8192];
-  ScreenMemory screen_;
+  ShownScreen screen_{terminal::output_controls()};
   bool at_top_ = false;  // the screen's text starts on the window's top row
 };
 

@@ -4,10 +4,11 @@
 #include <string>
 
 // Standard output as the game writes it: buffered until the next console
-// operation or read, and, on a terminal, remembered since the last clear so
-// the screen can be painted again when the game resumes after a stop or its
-// window changes size. What is
-// remembered is bounded by what one window can show, whatever the input.
+// operation or read, and, on a terminal, laid out for the window's width (no
+// word or number cut across rows) and remembered since the last clear so the
+// screen can be painted again when the game resumes after a stop or its
+// window changes size. What is remembered is bounded by what one window can
+// show, whatever the input.
 namespace screen_output {
 
 // Puts the game's buffer under std::cout.
@@ -24,7 +25,7 @@ void remember(const std::string& text);
 // last row is full and the next character wraps).
 std::size_t cursor_column(std::size_t width);
 
-// What was written on the cursor's row: the text after the last line break.
+// The cursor's row as the window shows it: what a line typed there follows.
 std::string cursor_row();
 
 // The window's row the cursor is on, 0 being the top one, in a window

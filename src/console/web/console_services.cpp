@@ -22,9 +22,8 @@
 namespace console {
 namespace {
 
-// xterm's sequences, which the emulator speaks: home and erase the display,
-// bright white background (colour 15) and bright blue text (colour 12).
-constexpr char clear_sequence[] = "\x1b[H\x1b[2J";
+// xterm's bright white background (colour 15) and bright blue text (colour
+// 12), which the emulator speaks.
 constexpr char game_colours[] = "\x1b[107m\x1b[94m";
 
 // std::cin's buffer: each line typed in the page, edited with echo.
@@ -53,9 +52,9 @@ void start() {
 }
 
 void clear_screen() {
-  std::cout << clear_sequence;
+  std::cout << page_screen::clear_sequence;
   flush_game_output();
-  page_screen::start_new_row();
+  page_screen::start_new_screen();
 }
 
 void set_game_colours() {
@@ -70,7 +69,7 @@ void read_key() {
 
 // A browser may wake a sleeper early or late (and late by seconds in a
 // hidden tab): the clock decides, never the timer. A new width meanwhile
-// has the cursor's row painted again, as the emulator cut it.
+// has the screen laid out again for it.
 void wait_ms(int milliseconds) {
   flush_game_output();
   const double deadline = emscripten_get_now() + milliseconds;

@@ -23,10 +23,6 @@ EM_ASYNC_JS(int, dadi_page_pause, (int ms), {
   return (await Module.dadiPage.pause(ms)) ? 1 : 0;
 });
 
-EM_ASYNC_JS(std::size_t, dadi_page_wrapped_rows_above_cursor, (), {
-  return await Module.dadiPage.wrappedRowsAboveCursor();
-});
-
 // The row and the column in one number, as one call returns one value.
 EM_ASYNC_JS(double, dadi_page_cursor, (), {
   const cursor = await Module.dadiPage.cursor();
@@ -57,8 +53,6 @@ ReadResult read(char* into, std::size_t size, int timeout_ms) {
 }
 
 bool pause(int ms) { return dadi_page_pause(ms) != 0; }
-
-std::size_t wrapped_rows_above_cursor() { return dadi_page_wrapped_rows_above_cursor(); }
 
 Cursor cursor() {
   const auto both = static_cast<std::size_t>(dadi_page_cursor());

@@ -27,10 +27,6 @@ ReadResult read(char* into, std::size_t size, int timeout_ms);
 // first: then true. What the person types meanwhile stays queued.
 bool pause(int ms);
 
-// How many rows of the cursor's line lie above the cursor's row: the rows
-// the emulator wrapped it onto, once it has shown all it was given.
-std::size_t wrapped_rows_above_cursor();
-
 // Where the cursor is, 0 being the window's top row and first column, once
 // the emulator has shown all it was given.
 struct Cursor {

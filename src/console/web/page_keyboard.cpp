@@ -55,34 +55,32 @@ void place_after_prompt(LineEditor& editor) {
   editor.prompt_ends_at(cursor.row, cursor.column, page::columns());
 }
 
-// The emulator reflows every row for a new width but the cursor's, which it
-// cuts, as it leaves that one to the program: as a shell does, the prompt
-// and the line are painted again from the row where they start, and the
-// line now starts where the prompt, wrapped anew, ends.
+// The emulator would cut or reflow the rows for a new width as it can: the
+// screen is laid out again for it, and a line being typed starts where its
+// prompt, laid out anew, ends.
+void paint_screen_again() {
+  const std::string screen = page_screen::screen_painted_again();
+  page::write(screen.data(), screen.size());
+}
+
 void paint_again(LineEditor& editor) {
-  const std::string row = page_screen::row_painted_again(moves);
-  page::write(row.data(), row.size());
-  editor.rewrap(page::columns(), page::cursor().row);
+  paint_screen_again();
+  editor.rewrap(page_screen::current_row(), page::columns(), page::cursor().row);
   place_after_prompt(editor);
   const std::string line = editor.shown(page::columns());
   page::write(line.data(), line.size());
-}
-
-void paint_row_again() {
-  const std::string paint = page_screen::row_painted_again(moves);
-  page::write(paint.data(), paint.size());
 }
 
 }  // namespace
 
 void read_key_press() {
   for (;;) {
-    const Key key = next_key(paint_row_again);
+    const Key key = next_key(paint_screen_again);
     if (presses.is_new_press(key.kind == Key::Kind::character ? key.bytes : "")) return;
   }
 }
 
-void on_new_width() { paint_row_again(); }
+void on_new_width() { paint_screen_again(); }
 
 std::size_t read_line(char* into, std::size_t size) {
   LineEditor editor(editing_keys, page_screen::current_row(), page::columns(), moves,
@@ -95,7 +93,7 @@ std::size_t read_line(char* into, std::size_t size) {
     page::write(shown.data(), shown.size());
     if (outcome == LineEditor::Outcome::input_ended) return 0;
     if (outcome == LineEditor::Outcome::line_ended) {
-      page_screen::start_new_row();
+      page_screen::line_typed(editor.shown(page::columns()) + '\n');
       const std::size_t length = std::min(editor.line().size(), size);
       std::memcpy(into, editor.line().data(), length);
       return length;

@@ -5,17 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "console/shown_screen.hpp"
 #include "console/web/page_bridge.hpp"
+#include "console/web/xterm_moves.hpp"
 
 namespace page_screen {
 namespace {
+
+const XtermMoves moves;
 
 class PageOutput : public std::streambuf {
  public:
   PageOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
 
-  const std::string& row() const { return row_; }
-  void clear_row() { row_.clear(); }
+  ShownScreen& screen() { return screen_; }
 
  protected:
   int_type overflow(int_type byte) override {
@@ -30,19 +33,15 @@ class PageOutput : public std::streambuf {
   // The emulator takes whatever it is given: nothing here can fail.
   int sync() override {
     const std::string_view text(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    page::write(text.data(), text.size());
-    if (const std::size_t line_break = text.rfind('\n'); line_break != std::string_view::npos) {
-      row_.assign(text.substr(line_break + 1));
-    } else {
-      row_.append(text);
-    }
+    const std::string shown = screen_.write(text, page::columns(), page::rows());
+    page::write(shown.data(), shown.size());
     setp(buffer_, buffer_ + sizeof buffer_);
     return 0;
   }
 
  private:
   char buffer_[4096];
-  std::string row_;  // what was written since the last line break
+  ShownScreen screen_{moves};
 };
 
 PageOutput* output = nullptr;
@@ -57,19 +56,22 @@ void install() {
 
 const std::string& current_row() {
   static const std::string none;
-  return output == nullptr ? none : output->row();
+  return output == nullptr ? none : output->screen().cursor_row();
 }
 
-std::string row_painted_again(const CursorMoves& moves) {
-  std::string out = "\r";
-  if (const std::size_t rows = page::wrapped_rows_above_cursor(); rows > 0) out += moves.up(rows);
-  out += moves.erase_to_end();
-  out += current_row();
+void start_new_screen() {
+  if (output != nullptr) output->screen().clear();
+}
+
+void line_typed(const std::string& shown) {
+  if (output != nullptr) output->screen().typed(shown, page::columns(), page::rows());
+}
+
+std::string screen_painted_again() {
+  std::cout.flush();
+  std::string out = clear_sequence;
+  if (output != nullptr) out += output->screen().painted_again(page::columns());
   return out;
-}
-
-void start_new_row() {
-  if (output != nullptr) output->clear_row();
 }
 
 }  // namespace page_screen

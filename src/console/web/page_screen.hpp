@@ -1,27 +1,32 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
-#include "console/line_editor.hpp"
-
 // The game's text on its way to the page's emulator: std::cout's buffer,
-// which also keeps the row the cursor is on, so that a line typed after a
-// prompt knows where it starts and can show the prompt again.
+// which lays it out for the emulator's width (no word or number cut across
+// rows) and keeps the screen since its clear, so that a line typed after a
+// prompt knows where it starts and a new width can have the screen laid out
+// anew.
 namespace page_screen {
+
+// xterm's clear, which the emulator speaks: home, then erase the display.
+inline constexpr char clear_sequence[] = "\x1b[H\x1b[2J";
 
 // Puts the buffer under std::cout.
 void install();
 
-// What the game wrote on the cursor's row (a prompt), to paint it again.
+// The cursor's row as the emulator shows it: the prompt a line typed there
+// follows.
 const std::string& current_row();
 
-// Back to where the cursor's row starts, wrapped rows included, and that row
-// as the game wrote it, on a clean screen below: after the emulator, for a
-// new width, cut the cursor's row.
-std::string row_painted_again(const CursorMoves& moves);
+// A new screen starts, on the emulator's top row.
+void start_new_screen();
 
-// The cursor is at the start of a row: after a clear, or a line typed.
-void start_new_row();
+// A line typed and ended, as its editor showed it.
+void line_typed(const std::string& shown);
+
+// The emulator cleared and the screen shown again, laid out for the
+// emulator's width as it is now.
+std::string screen_painted_again();
 
 }  // namespace page_screen

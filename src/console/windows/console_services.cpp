@@ -24,6 +24,7 @@ namespace {
 constexpr WORD game_attributes = 0x79;
 
 HANDLE screen = INVALID_HANDLE_VALUE;    // standard output, when it is a console
+ConsoleOutput* screen_output = nullptr;  // and the game's text on it
 HANDLE keyboard = INVALID_HANDLE_VALUE;  // the console's input, even when stdin is redirected
 WORD original_attributes = 0;
 DWORD repeats_left = 0;  // a held key reported once with a repeat count
@@ -92,18 +93,19 @@ void start() {
   std::ios::sync_with_stdio(false);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   // Never destroyed, like the streams that keep pointing at them.
-  if (const HANDLE input = GetStdHandle(STD_INPUT_HANDLE); is_console(input)) {
-    std::cin.rdbuf(new ConsoleInput(input));
-  } else if (input != INVALID_HANDLE_VALUE && input != nullptr) {
-    std::cin.rdbuf(new RedirectedInput(input));
-  }
   if (is_console(output)) {
-    std::cout.rdbuf(new ConsoleOutput(output));
+    screen_output = new ConsoleOutput(output);
+    std::cout.rdbuf(screen_output);
     screen = output;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     GetConsoleScreenBufferInfo(screen, &info);
     original_attributes = info.wAttributes;
     restored = 0;
+  }
+  if (const HANDLE input = GetStdHandle(STD_INPUT_HANDLE); is_console(input)) {
+    std::cin.rdbuf(new ConsoleInput(input, screen_output));
+  } else if (input != INVALID_HANDLE_VALUE && input != nullptr) {
+    std::cin.rdbuf(new RedirectedInput(input));
   }
   const HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -123,6 +125,7 @@ void clear_screen() {
   FillConsoleOutputCharacterW(screen, L' ', cells, COORD{0, 0}, &done);
   FillConsoleOutputAttribute(screen, info.wAttributes, cells, COORD{0, 0}, &done);
   SetConsoleCursorPosition(screen, COORD{0, 0});
+  screen_output->row_ended();
 }
 
 void set_game_colours() {

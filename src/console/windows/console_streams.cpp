@@ -39,7 +39,10 @@ ConsoleOutput::int_type ConsoleOutput::overflow(int_type next) {
 int ConsoleOutput::sync() {
   const auto size = static_cast<std::size_t>(pptr() - pbase());
   setp(buffer_, buffer_ + sizeof buffer_);
-  const std::wstring units = encoder_.take(std::string_view(buffer_, size));
+  const std::size_t columns = width();
+  const std::string_view text(buffer_, size);
+  const std::wstring units =
+      encoder_.take(columns == 0 ? std::string(text) : layout_.write(text, columns));
   for (std::size_t done = 0; done < units.size();) {
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(units.size() - done, 8192));
     DWORD written = 0;
@@ -50,6 +53,12 @@ int ConsoleOutput::sync() {
     done += written;
   }
   return 0;
+}
+
+std::size_t ConsoleOutput::width() const {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(console_, &info) || info.dwSize.X <= 0) return 0;
+  return static_cast<std::size_t>(info.dwSize.X);
 }
 
 ConsoleInput::int_type ConsoleInput::underflow() {
@@ -72,6 +81,7 @@ ConsoleInput::int_type ConsoleInput::underflow() {
     for (std::size_t at = text_.find("\r\n"); at != std::string::npos; at = text_.find("\r\n", at)) {
       text_.erase(at, 1);
     }
+    if (echo_screen_ != nullptr && text_.find('\n') != std::string::npos) echo_screen_->row_ended();
     if (!text_.empty()) {
       setg(text_.data(), text_.data(), text_.data() + text_.size());
       return traits_type::to_int_type(*gptr());

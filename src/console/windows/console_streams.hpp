@@ -9,6 +9,8 @@
 #include <streambuf>
 #include <string>
 
+#include "console/cursor_moves.hpp"
+#include "console/screen_layout.hpp"
 #include "console/windows/wide_text.hpp"
 
 // The game's streams on the console itself: Unicode in and out through
@@ -20,10 +22,26 @@
 // The errno value that tells a player what a failed call of the system meant.
 int errno_from_last_error();
 
-// Under std::cout when standard output is a console.
+// The console's cursor is moved by the console API, not by bytes.
+class NoCursorMoves : public CursorMoves {
+ public:
+  bool available() const override { return false; }
+  std::string up(std::size_t) const override { return {}; }
+  std::string to_column(std::size_t) const override { return {}; }
+  std::string erase_to_end() const override { return {}; }
+};
+
+// Under std::cout when standard output is a console: rows laid out for the
+// width of the console's buffer when they are written (the console keeps
+// them as they are if its window changes later); a late piece that would
+// change a row already shown goes on after it as it is.
 class ConsoleOutput : public std::streambuf {
  public:
   explicit ConsoleOutput(HANDLE console);
+
+  // The cursor went to a new row another way than the game's text: the
+  // screen's clear, or the console's echo of a line typed.
+  void row_ended() { layout_.clear(); }
 
  protected:
   int_type overflow(int_type next) override;
@@ -31,23 +49,31 @@ class ConsoleOutput : public std::streambuf {
   int sync() override;
 
  private:
+  // The columns of the console's buffer, where its rows wrap; 0 when unknown.
+  std::size_t width() const;
+
   HANDLE console_;
   wide_text::Encoder encoder_;
+  NoCursorMoves no_moves_;
+  ScreenLayout layout_{no_moves_};
   char buffer_[4096];
 };
 
 // Under std::cin when standard input is a console: a line at a time, edited
 // and echoed by the console. Ctrl-Z ends the input where it is typed, as the
-// C runtime reads the console.
+// C runtime reads the console. `echo_screen`, when the game's text goes
+// to the console too, hears of each line's end.
 class ConsoleInput : public std::streambuf {
  public:
-  explicit ConsoleInput(HANDLE console) : console_(console) {}
+  ConsoleInput(HANDLE console, ConsoleOutput* echo_screen)
+      : console_(console), echo_screen_(echo_screen) {}
 
  protected:
   int_type underflow() override;
 
  private:
   HANDLE console_;
+  ConsoleOutput* echo_screen_;
   wide_text::Decoder decoder_;
   std::string text_;
   bool ended_ = false;

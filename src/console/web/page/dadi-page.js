@@ -207,19 +207,6 @@ async function main() {
             column: terminal.buffer.active.cursorX,
           }));
         }),
-        wrappedRowsAboveCursor: () => new Promise((resolve) => {
-          // Counted once the emulator has shown all it was given.
-          terminal.write('', () => {
-            const buffer = terminal.buffer.active;
-            let row = buffer.baseY + buffer.cursorY;
-            let rows = 0;
-            while (row > 0 && buffer.getLine(row)?.isWrapped) {
-              ++rows;
-              --row;
-            }
-            resolve(rows);
-          });
-        }),
       },
       // A module that does not link with this script is of another build
       // (a site caught mid-upload): said, never a blank page.

@@ -1,4 +1,4 @@
-#include "console/posix/screen_memory.hpp"
+#include "console/screen_memory.hpp"
 
 #include <algorithm>
 
