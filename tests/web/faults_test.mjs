@@ -125,7 +125,7 @@ describe('bad input and faults', () => {
     }
     await game.type('i');
     await game.press('Enter');
-    await game.waitFor(texts.guide);
+    await game.waitFor('Guida al gioco');
     await game.close();
   });
 });

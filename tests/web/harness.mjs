@@ -150,12 +150,14 @@ export async function waitInPage(tab, predicate, arg, { timeout = 10000, what = 
   }
 }
 
-// A page with the game in it, the menu on the screen.
+// A page with the game in it, the menu on the screen (laid out for the
+// window's width: byte for byte where it fits).
 export async function openGame(browser, address, options = {}) {
   const tab = await browser.newTab(options);
   await tab.goto(address);
   const game = new Game(tab);
-  await game.waitFor(texts.menu);
+  // Words that no window of a phone's width parts.
+  await game.waitFor("Scegli l'operazione");
   return game;
 }
 

@@ -1,0 +1,123 @@
+// The game's screens on a phone's width, upright and on its side: every row
+// whole on the window (the emulator wraps none: every break is the game's
+// own, between words), each value beside its label, and a phone turned in
+// the middle of a set shows every row whole again.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { servedPage } from './harness.mjs';
+
+const session = servedPage();
+
+// The window's rows, blanks at both ends dropped, and the text of those the
+// emulator wrapped onto the row before: cut at the window's edge.
+function windowRows(game) {
+  return game.tab.evaluate(() => new Promise((resolve) => {
+    const terminal = globalThis.dadiTerminal;
+    terminal.write('', () => {
+      const buffer = terminal.buffer.active;
+      const rows = [];
+      const cut = [];
+      for (let y = buffer.baseY; y < buffer.baseY + terminal.rows; ++y) {
+        const line = buffer.getLine(y);
+        rows.push(line.translateToString(true).trim());
+        if (line.isWrapped) cut.push(rows.at(-1));
+      }
+      resolve({ rows, cut, columns: terminal.cols });
+    });
+  }));
+}
+
+// Waits until no row is cut and `check(rows)` holds.
+async function settle(game, check, what) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const { rows, cut, columns } = await windowRows(game);
+    if (cut.length === 0 && check(rows)) return columns;
+    if (Date.now() > deadline) {
+      assert.fail(`at ${columns} columns: ${what}; cut ${JSON.stringify(cut)}\n${rows.join('\n')}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Waits until no row is cut and each of `wanted` (a text, or a pattern)
+// stands within one row.
+function expectWhole(game, ...wanted) {
+  const within = (row, w) => (w instanceof RegExp ? w.test(row) : row.includes(w));
+  return settle(game, (rows) => wanted.every((w) => rows.some((row) => within(row, w))),
+    `waiting for ${wanted.join(', ')}`);
+}
+
+const totals = (rows) => rows.filter((row) => /^Punteggio totale = [0-9]+$/.test(row)).length;
+
+// A set's five throw screens, each checked whole as it shows: each person's
+// throw prompt, its value after a key, and both totals.
+async function playSet(game, people) {
+  for (let number = 1; number <= 5; ++number) {
+    for (const name of people) {
+      await expectWhole(game, `Lancio numero ${number}`, new RegExp(`^Lancia il dado ${name}$`));
+      await game.press('z');
+      await expectWhole(game, new RegExp(`^Lancia il dado ${name} {2}[1-6]$`));
+    }
+    await settle(game, (rows) => totals(rows) === 2, 'both totals');
+    await game.press('z');
+  }
+  await expectWhole(game, /^Digitare 1 e premere invio per/);
+}
+
+const phones = [[320, 640], [360, 800], [375, 667], [412, 915]];
+
+describe('screens on a phone', () => {
+  test('at every phone\'s width the rows of a set show whole', async () => {
+    for (const [width, height] of phones) {
+      const game = await session.open({ width, height, mobile: true });
+      await expectWhole(game, 'Gioco dei Dadi', "Scegli l'operazione", 'Gioca contro computer');
+      await game.answer('p', 'Massimiliano Rossi');
+      await game.waitFor(' fai la tua puntata = ');
+      await expectWhole(game, 'Credito Massimiliano Rossi = 100');
+      await game.answer('10');
+      await game.waitFor('Lancia il dado Massimiliano Rossi  ');
+      const columns = await expectWhole(game, 'Lancio numero 1', 'Credito Massimiliano Rossi = 100',
+        'Punteggio Massimiliano Rossi = 0', 'Punteggio Computer = 0', 'Lancia il dado Massimiliano Rossi');
+      assert.ok(columns < 80, `${width} px gave ${columns} columns`);
+      await game.press('z');
+      // The die's value comes after a wait, beside its name.
+      await expectWhole(game, /Lancia il dado Massimiliano Rossi {2}[1-6]$/, /^Lancia il dado computer [1-6]$/);
+      await settle(game, (rows) => totals(rows) === 2, 'both totals');
+      await game.close();
+    }
+  });
+
+  test('a whole set against the computer, then a two-player match with a name of wide letters', async () => {
+    const game = await session.open({ width: 360, height: 800, mobile: true });
+    await game.answer('p', 'Mario Rossi', '10');
+    await playSet(game, ['Mario Rossi']);
+    await expectWhole(game, /^Credito Mario Rossi = (90|100|110)$/);
+    await game.answer('2');
+    await expectWhole(game, 'Gioco dei Dadi', "Scegli l'operazione");
+    await game.paste('g\nAnna Maria\n李小龍\n20\n30\n');
+    await expectWhole(game, 'Credito Anna Maria = 100 --', 'Credito 李小龍 = 100',
+      'Punteggio Anna Maria = 0 --', 'Punteggio 李小龍 = 0');
+    await playSet(game, ['Anna Maria', '李小龍']);
+    await expectWhole(game, /^Credito Anna Maria = (80|100|120) --/, /Credito 李小龍 = (70|100|130)$/);
+    await game.close();
+  });
+
+  test('on its side, and turned in the middle of a set, every row shows whole', async () => {
+    const game = await session.open({ width: 800, height: 360, mobile: true });
+    await game.answer('p', 'Massimiliano Rossi', '10');
+    await game.waitFor('Lancia il dado Massimiliano Rossi  ');
+    const throwScreen = ['Partita', 'Lancio numero 1', 'Credito Massimiliano Rossi = 100',
+      'Punteggio Massimiliano Rossi = 0', 'Punteggio Computer = 0', 'Lancia il dado Massimiliano Rossi'];
+    const sideways = await expectWhole(game, ...throwScreen);
+    await game.tab.setSize(360, 800);
+    await game.waitUntil((old) => globalThis.dadiTerminal.cols !== old, sideways, { what: 'a new width' });
+    await expectWhole(game, ...throwScreen);
+    await game.press('z');
+    await expectWhole(game, /Lancia il dado Massimiliano Rossi {2}[1-6]$/);
+    // Turned during the wait before the computer's value.
+    await game.tab.setSize(800, 360);
+    await expectWhole(game, /^Lancia il dado computer [1-6]$/, 'Punteggio Computer = 0');
+    await game.close();
+  });
+});
