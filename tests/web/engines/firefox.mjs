@@ -32,16 +32,17 @@ export async function launch() {
       const page = await context.newPage();
       // The launch's default viewport does not reach a new tab here.
       await page.setViewport({ width, height, hasTouch: mobile });
-      return new FirefoxTab(page, context);
+      return new FirefoxTab(page, context, mobile);
     },
     close: () => browser.close(),
   };
 }
 
 class FirefoxTab {
-  constructor(page, context) {
+  constructor(page, context, touch = false) {
     this.page = page;
     this.context = context;
+    this.touch = touch;
     this.errors = reportedErrors(page);
     // "Leave the page?" during a match: the person says yes.
     page.on('dialog', (dialog) => dialog.accept());
@@ -64,7 +65,8 @@ class FirefoxTab {
 
   click(selector) { return this.page.click(selector); }
   tap(selector) { return this.page.tap(selector); }
-  setSize(width, height) { return this.page.setViewport({ width, height }); }
+  // Touch kept as it was: a change of it would reload the page.
+  setSize(width, height) { return this.page.setViewport({ width, height, hasTouch: this.touch }); }
   screenshot(path) { return this.page.screenshot({ path }); }
   close() { return this.context.close(); }
 
