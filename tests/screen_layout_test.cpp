@@ -11,14 +11,6 @@ namespace {
 
 const XtermMoves xterm;
 
-// The screen's rows, trailing blank rows dropped.
-std::vector<std::string> rows_of(const VirtualTerminal& screen) {
-  std::vector<std::string> rows;
-  for (std::size_t row = 0; row < screen.rows(); ++row) rows.push_back(screen.row(row));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  return rows;
-}
-
 TEST(ScreenLayout, RowsThatFitPassByteForByte) {
   ScreenLayout layout(xterm);
   const std::string menu =
@@ -32,7 +24,7 @@ TEST(ScreenLayout, ACreditRowKeepsItsValueOnANarrowScreen) {
   ScreenLayout layout(xterm);
   VirtualTerminal screen(16, 10);
   screen.write(layout.write("\n\n\t\t\tCredito Mario = 100\n", 16));
-  EXPECT_EQ(rows_of(screen), (std::vector<std::string>{"", "", "Credito", "Mario = 100"}));
+  EXPECT_EQ(screen.shown_rows(), (std::vector<std::string>{"", "", "Credito", "Mario = 100"}));
 }
 
 // The die's value comes after a wait: its name goes with it to the next
@@ -41,12 +33,12 @@ TEST(ScreenLayout, ALateValueTakesItsNameAlong) {
   ScreenLayout layout(xterm);
   VirtualTerminal screen(21, 10);
   screen.write(layout.write("\n\n\n Lancia il dado Mario  ", 21));
-  EXPECT_EQ(rows_of(screen).back(), "Lancia il dado Mario");
+  EXPECT_EQ(screen.shown_rows().back(), "Lancia il dado Mario");
   screen.write(layout.write("4", 21));
   screen.write(layout.write("\n\n Punteggio totale = ", 21));
   screen.write(layout.write("4", 21));
   // The total's row fits as it is.
-  EXPECT_EQ(rows_of(screen), (std::vector<std::string>{"", "", "", "Lancia il dado", "Mario  4", "",
+  EXPECT_EQ(screen.shown_rows(), (std::vector<std::string>{"", "", "", "Lancia il dado", "Mario  4", "",
                                                        " Punteggio totale = 4"}));
   EXPECT_EQ(layout.shown_row(), " Punteggio totale = 4");
 }

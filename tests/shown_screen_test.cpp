@@ -11,13 +11,6 @@ namespace {
 
 const XtermMoves xterm;
 
-std::vector<std::string> rows_of(const VirtualTerminal& screen) {
-  std::vector<std::string> rows;
-  for (std::size_t row = 0; row < screen.rows(); ++row) rows.push_back(screen.row(row));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  return rows;
-}
-
 const std::string bet_screen =
     "\n\n\t\t\tCredito Mario = 100\n\n\n\t Mario fai la tua puntata = ";
 
@@ -26,7 +19,7 @@ TEST(ShownScreen, ANewWidthLaysTheWholeScreenOutAnew) {
   EXPECT_EQ(shown.write(bet_screen, 80, 24), bet_screen);
   VirtualTerminal phone(21, 10);
   phone.write(shown.painted_again(21));
-  EXPECT_EQ(rows_of(phone), (std::vector<std::string>{"", "", " Credito Mario = 100", "", "",
+  EXPECT_EQ(phone.shown_rows(), (std::vector<std::string>{"", "", " Credito Mario = 100", "", "",
                                                       "Mario fai la tua", "puntata ="}));
   EXPECT_EQ(shown.cursor_row(), "puntata = ");
   EXPECT_EQ(shown.cursor_window_row(21, 10), phone.cursor_row());
@@ -46,12 +39,12 @@ TEST(ShownScreen, ALineTypedGoesOnItsPromptsRow) {
   shown.typed(typed + "\n", 21, 12);
   window.write(shown.write("\n\tGiocatore 2 inserisci il tuo nome = ", 21, 12));
   EXPECT_EQ(shown.cursor_window_row(21, 12), window.cursor_row());
-  EXPECT_EQ(rows_of(window).back(), "il tuo nome =");
+  EXPECT_EQ(window.shown_rows().back(), "il tuo nome =");
 
   VirtualTerminal wider(40, 12);
   wider.write(shown.painted_again(40));
   // The name stays beside its "=".
-  EXPECT_EQ(rows_of(wider), (std::vector<std::string>{"", "Giocatore 1 inserisci il tuo",
+  EXPECT_EQ(wider.shown_rows(), (std::vector<std::string>{"", "Giocatore 1 inserisci il tuo",
                                                       "nome = Massimiliano Rossi", "",
                                                       "Giocatore 2 inserisci il tuo nome ="}));
   EXPECT_EQ(shown.cursor_window_row(40, 12), wider.cursor_row());
@@ -75,7 +68,7 @@ TEST(ShownScreen, TheCursorsRowIsTheWindowsAtEveryWidth) {
       window.write(shown.write(piece, width, 40));
       EXPECT_EQ(shown.cursor_window_row(width, 40), window.cursor_row());
     }
-    for (const std::string& row : rows_of(window)) EXPECT_LE(row.size(), width);
+    for (const std::string& row : window.shown_rows()) EXPECT_LE(row.size(), width);
   }
 }
 

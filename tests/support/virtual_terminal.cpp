@@ -53,6 +53,13 @@ std::string VirtualTerminal::row(std::size_t row) const {
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
+std::vector<std::string> VirtualTerminal::shown_rows() const {
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < cells_.size(); ++at) rows.push_back(row(at));
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
 void VirtualTerminal::put(char glyph) {
   if (pending_wrap_) {
     column_ = 0;

@@ -32,6 +32,8 @@ class VirtualTerminal {
 
   // The row's text, its trailing blanks dropped.
   std::string row(std::size_t row) const;
+  // Every row so, the blank rows at the bottom dropped.
+  std::vector<std::string> shown_rows() const;
   std::size_t rows() const { return cells_.size(); }
   std::size_t cursor_row() const { return row_; }
   // The cursor's column; `columns` while a full row waits to wrap.
