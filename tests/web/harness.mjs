@@ -2,6 +2,7 @@
 // server `make web` uses. One set of scenarios for every engine: DADI_BROWSER
 // names the engine (chromium, firefox or webkit), and its thin driver in
 // engines/ says how to start it, open a tab, run a script and press keys.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { once } from 'node:events';
@@ -260,6 +261,46 @@ export class Game {
   close() {
     return this.tab.close();
   }
+}
+
+// The window's rows, blanks at both ends dropped, and the text of those the
+// emulator wrapped onto the row before: cut at the window's edge.
+export function windowRows(game) {
+  return game.tab.evaluate(() => new Promise((resolve) => {
+    const terminal = globalThis.dadiTerminal;
+    terminal.write('', () => {
+      const buffer = terminal.buffer.active;
+      const rows = [];
+      const cut = [];
+      for (let y = buffer.baseY; y < buffer.baseY + terminal.rows; ++y) {
+        const line = buffer.getLine(y);
+        rows.push(line.translateToString(true).trim());
+        if (line.isWrapped) cut.push(rows.at(-1));
+      }
+      resolve({ rows, cut, columns: terminal.cols });
+    });
+  }));
+}
+
+// Waits until no row is cut and `check(rows)` holds.
+export async function settle(game, check, what) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const { rows, cut, columns } = await windowRows(game);
+    if (cut.length === 0 && check(rows)) return columns;
+    if (Date.now() > deadline) {
+      assert.fail(`at ${columns} columns: ${what}; cut ${JSON.stringify(cut)}\n${rows.join('\n')}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Waits until no row is cut and each of `wanted` (a text, or a pattern)
+// stands within one row.
+export function expectWhole(game, ...wanted) {
+  const within = (row, w) => (w instanceof RegExp ? w.test(row) : row.includes(w));
+  return settle(game, (rows) => wanted.every((w) => rows.some((row) => within(row, w))),
+    `waiting for ${wanted.join(', ')}`);
 }
 
 // Every 1500 ms wait of the throws, in ms on the page's clock: from the key

@@ -4,49 +4,9 @@
 // the middle of a set shows every row whole again.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { servedPage } from './harness.mjs';
+import { expectWhole, servedPage, settle } from './harness.mjs';
 
 const session = servedPage();
-
-// The window's rows, blanks at both ends dropped, and the text of those the
-// emulator wrapped onto the row before: cut at the window's edge.
-function windowRows(game) {
-  return game.tab.evaluate(() => new Promise((resolve) => {
-    const terminal = globalThis.dadiTerminal;
-    terminal.write('', () => {
-      const buffer = terminal.buffer.active;
-      const rows = [];
-      const cut = [];
-      for (let y = buffer.baseY; y < buffer.baseY + terminal.rows; ++y) {
-        const line = buffer.getLine(y);
-        rows.push(line.translateToString(true).trim());
-        if (line.isWrapped) cut.push(rows.at(-1));
-      }
-      resolve({ rows, cut, columns: terminal.cols });
-    });
-  }));
-}
-
-// Waits until no row is cut and `check(rows)` holds.
-async function settle(game, check, what) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const { rows, cut, columns } = await windowRows(game);
-    if (cut.length === 0 && check(rows)) return columns;
-    if (Date.now() > deadline) {
-      assert.fail(`at ${columns} columns: ${what}; cut ${JSON.stringify(cut)}\n${rows.join('\n')}`);
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
-// Waits until no row is cut and each of `wanted` (a text, or a pattern)
-// stands within one row.
-function expectWhole(game, ...wanted) {
-  const within = (row, w) => (w instanceof RegExp ? w.test(row) : row.includes(w));
-  return settle(game, (rows) => wanted.every((w) => rows.some((row) => within(row, w))),
-    `waiting for ${wanted.join(', ')}`);
-}
 
 const totals = (rows) => rows.filter((row) => /^Punteggio totale = [0-9]+$/.test(row)).length;
 

@@ -4,7 +4,7 @@
 # display), each served on 127.0.0.1 from the folder the build put together.
 find_program(DADI_NODE node REQUIRED)
 foreach(engine chromium firefox webkit)
-  foreach(suite page match faults access app narrow)
+  foreach(suite page match faults access app narrow phone)
     add_test(NAME web_${suite}_${engine}
       COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/${suite}_test.mjs)
     set(environment "DADI_PAGE_DIR=${DADI_PAGE_DIR};DADI_BROWSER=${engine}")

@@ -29,6 +29,10 @@ EM_ASYNC_JS(double, dadi_page_cursor, (), {
   return cursor.row * 65536 + cursor.column;
 });
 
+EM_JS(void, dadi_page_reading, (int read, const char* prompt, std::size_t size), {
+  Module.dadiPage.reading(read, UTF8ToString(prompt, size));
+});
+
 EM_JS(std::size_t, dadi_page_columns, (), { return Module.dadiPage.columns(); });
 EM_JS(std::size_t, dadi_page_rows, (), { return Module.dadiPage.rows(); });
 
@@ -57,6 +61,10 @@ bool pause(int ms) { return dadi_page_pause(ms) != 0; }
 Cursor cursor() {
   const auto both = static_cast<std::size_t>(dadi_page_cursor());
   return {both / 65536, both % 65536};
+}
+
+void reading(Read read, const std::string& prompt) {
+  dadi_page_reading(static_cast<int>(read), prompt.data(), prompt.size());
 }
 
 std::size_t columns() { return dadi_page_columns(); }

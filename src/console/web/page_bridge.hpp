@@ -41,6 +41,11 @@ std::size_t columns();
 // The emulator's height in rows, as it is now.
 std::size_t rows();
 
+// What the game waits for, told to the page so that a finger can give it
+// (the prompt says which line: a menu choice, a name, a bet).
+enum class Read { nothing = 0, key = 1, line = 2 };
+void reading(Read read, const std::string& prompt);
+
 // Tells the page the game has ended with `status`; nothing of the game runs
 // after it.
 [[noreturn]] void finish(int status);

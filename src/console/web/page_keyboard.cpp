@@ -71,9 +71,19 @@ void paint_again(LineEditor& editor) {
   page::write(line.data(), line.size());
 }
 
+// The page knows what the game waits for while it waits.
+class ReadTold {
+ public:
+  explicit ReadTold(page::Read read) { page::reading(read, page_screen::written_row()); }
+  ~ReadTold() { page::reading(page::Read::nothing, {}); }
+  ReadTold(const ReadTold&) = delete;
+  ReadTold& operator=(const ReadTold&) = delete;
+};
+
 }  // namespace
 
 void read_key_press() {
+  const ReadTold told(page::Read::key);
   for (;;) {
     const Key key = next_key(paint_screen_again);
     if (presses.is_new_press(key.kind == Key::Kind::character ? key.bytes : "")) return;
@@ -86,6 +96,7 @@ std::size_t read_line(char* into, std::size_t size) {
   LineEditor editor(editing_keys, page_screen::current_row(), page::columns(), moves,
                     page::cursor().row);
   place_after_prompt(editor);
+  const ReadTold told(page::Read::line);
   for (;;) {
     const Key key = next_key([&] { paint_again(editor); });
     std::string shown;

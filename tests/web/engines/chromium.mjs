@@ -84,6 +84,14 @@ class ChromiumTab {
   press(key) { return this.page.keyboard.press(key); }
   // Text as an input method or dictation sends it: no key press.
   insertText(text) { return this.page.keyboard.insertText(text); }
+  // A word a phone's keyboard is composing, not yet sent: what Chrome on
+  // Android gives for each letter Gboard shows under its word.
+  async compose(text) {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    await this.cdp.send('Input.imeSetComposition', {
+      text, selectionStart: text.length, selectionEnd: text.length,
+    });
+  }
   click(selector) { return this.page.click(selector); }
   tap(selector) { return this.page.tap(selector); }
   setSize(width, height) { return this.page.setViewportSize({ width, height }); }

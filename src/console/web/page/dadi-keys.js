@@ -169,3 +169,104 @@ export function pageKeys(terminal, { interrupt, eraseWord, escape, leave }) {
     return true;
   };
 }
+
+// What the game waits for, as the game's backend tells it: nothing, a key
+// press, or a line after a prompt.
+export const Read = Object.freeze({ nothing: 0, key: 1, line: 2 });
+
+// The line a prompt asks for, from the prompt's own words.
+function lineAskedBy(prompt) {
+  if (prompt.includes("Scegli l'operazione")) return 'menu';
+  if (prompt.includes('Digitare 1')) return 'continue';
+  if (prompt.endsWith('puntata = ')) return 'bet';
+  return 'text';
+}
+
+// The buttons a finger plays with, for each thing the game waits for: each
+// sends what the keys would. One row of them on any phone (the screen
+// above names the menu's letters and the continue prompt's numbers), so
+// the game's rows keep their place from one read to the next.
+const touchChoices = {
+  key: [['Continua', ' ']],
+  menu: [['I', 'I\r', 'Informazioni sul gioco'], ['P', 'P\r', 'Gioca contro computer'],
+    ['G', 'G\r', 'Due giocatori'], ['E', 'E\r', 'Esci']],
+  continue: [['1', '1\r', 'Continua la partita'], ['2', '2\r', 'Termina la partita']],
+  bet: [['Invio', '\r', 'Conferma la puntata']],
+  text: [['Invio', '\r', 'Conferma']],
+};
+
+// Touch: buttons in `bar` for what the game waits for, shown where the
+// pointer is a finger; a bet asks the phone for its number pad (whose iOS
+// form has no Return key: the button confirms). `send(text)` passes what a
+// button stands for to the game.
+export function touchControls(bar, field, send) {
+  const finger = matchMedia('(pointer: coarse)');
+  let asked = null;
+  let playing = false;
+  const render = () => {
+    bar.hidden = !finger.matches || !playing;
+    if (bar.hidden) {
+      bar.replaceChildren();
+      return;
+    }
+    // Between two reads the buttons stay, unusable, where they are.
+    if (asked === null) {
+      for (const button of bar.children) button.disabled = true;
+      return;
+    }
+    bar.replaceChildren();
+    for (const [label, text, name] of touchChoices[asked]) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label;
+      if (name) button.setAttribute('aria-label', name);
+      // The field keeps the focus, and the phone its keyboard.
+      button.addEventListener('pointerdown', (event) => event.preventDefault());
+      button.addEventListener('click', () => send(text));
+      bar.append(button);
+    }
+  };
+  finger.addEventListener('change', render);
+  // `gameOn`: false once the game has ended.
+  return (read, prompt, gameOn = true) => {
+    playing = gameOn;
+    asked = read === Read.key ? 'key' : read === Read.line ? lineAskedBy(prompt) : null;
+    field.inputMode = asked === 'bet' || asked === 'continue' ? 'numeric' : 'text';
+    field.enterKeyHint = asked === 'text' || asked === 'bet' ? 'done' : 'go';
+    render();
+  };
+}
+
+// A phone's keyboard that composes words holds a letter in its composition
+// and sends it only with the word: at a key read, each letter composed is a
+// press at once, and the word sent later is not sent again. `send(text)`
+// passes a press to the game; the returned filter says whether text the
+// emulator gives is still to be sent.
+export function composedPresses(field, send) {
+  let keyRead = false;
+  let pressed = 0;
+  let sentAlready = null;
+  field.addEventListener('compositionstart', () => {
+    pressed = 0;
+  });
+  field.addEventListener('compositionupdate', (event) => {
+    if (!keyRead) return;
+    const characters = [...event.data];
+    for (; pressed < characters.length; ++pressed) send(characters[pressed]);
+  });
+  field.addEventListener('compositionend', (event) => {
+    if (pressed > 0) sentAlready = event.data;
+    pressed = 0;
+  });
+  return {
+    reading(read) {
+      keyRead = read === Read.key;
+    },
+    // False for the emulator's copy of a word whose letters were pressed.
+    passes(text) {
+      if (sentAlready === null || text !== sentAlready) return true;
+      sentAlready = null;
+      return false;
+    },
+  };
+}

@@ -14,6 +14,7 @@ const progress = document.getElementById('avanzamento');
 const playAgain = document.getElementById('ancora');
 const screenReader = document.getElementById('lettore');
 const keyHelp = document.getElementById('tasti');
+const touchBar = document.getElementById('tocco');
 const encoder = new TextEncoder();
 
 // The game's colours, as the Windows console shows "color 79": white
@@ -30,9 +31,13 @@ const theme = {
 };
 
 // Eighty columns of text on a laptop's window, and still a readable size on
-// a phone, where lines wrap.
-function fontSizeFor(width) {
-  return Math.max(12, Math.min(20, Math.floor(width / 80 / 0.62)));
+// a phone, where the game lays its rows out for the width; and the tallest
+// screen's 19 rows where the window is low (a phone on its side), as far as
+// a readable size allows.
+function fontSizeFor(width, height) {
+  const byWidth = Math.floor(width / 80 / 0.62);
+  const byHeight = Math.floor(height / 19 / 1.2);
+  return Math.max(12, Math.min(20, byWidth, byHeight));
 }
 
 function say(text) {
@@ -97,7 +102,9 @@ async function main() {
     return;
   }
   progress.hidden = true;
-  const [, { TypedKeys, pageKeys, quietCaret }, { keepForOffline }, { Terminal }, { FitAddon },
+  const [, {
+    TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses,
+  }, { keepForOffline }, { Terminal }, { FitAddon },
     { Unicode11Addon }, { default: createDadi }] = loaded.map((script) => script.module);
 
   Terminal.strings.promptLabel = 'Tastiera del gioco';
@@ -107,7 +114,7 @@ async function main() {
     convertEol: true,  // the game ends its lines with \n alone, as on a terminal's output
     cursorBlink: false,  // a blinking cursor keeps an idle page busy
     fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Consolas, Menlo, monospace',
-    fontSize: fontSizeFor(box.clientWidth),
+    fontSize: fontSizeFor(box.clientWidth, box.clientHeight),
     theme,
     scrollback: 1000,
     allowProposedApi: true,  // the Unicode 11 widths below
@@ -120,9 +127,15 @@ async function main() {
   terminal.loadAddon(fit);
   terminal.open(box);
   terminal.textarea.setAttribute('aria-describedby', keyHelp.id);
+  // No suggestions: a keyboard that composes words holds back the letters.
+  terminal.textarea.setAttribute('autocomplete', 'off');
+  if (matchMedia('(pointer: coarse)').matches) {
+    keyHelp.textContent = 'Tocca il gioco per la tastiera del telefono; i pulsanti qui sopra scelgono, '
+      + 'confermano e continuano.';
+  }
   fit.fit();
   new ResizeObserver(() => {
-    terminal.options.fontSize = fontSizeFor(box.clientWidth);
+    terminal.options.fontSize = fontSizeFor(box.clientWidth, box.clientHeight);
     fit.fit();
   }).observe(box);
   // A tap anywhere on the terminal brings up a phone's keyboard.
@@ -145,7 +158,12 @@ async function main() {
 
   let keys = null;
   let match = null;
-  terminal.onData((text) => keys?.push(encoder.encode(text)));
+  const send = (text) => keys?.push(encoder.encode(text));
+  const showTouch = touchControls(touchBar, terminal.textarea, send);
+  const composing = composedPresses(terminal.textarea, send);
+  terminal.onData((text) => {
+    if (composing.passes(text)) send(text);
+  });
   terminal.onBinary((text) => keys?.push(Uint8Array.from(text, (c) => c.charCodeAt(0))));
   let columns = terminal.cols;
   terminal.onResize(({ cols }) => {
@@ -160,6 +178,7 @@ async function main() {
   function gameOver(message) {
     keys?.stop();
     keys = null;
+    showTouch(Read.nothing, '', false);
     say(message);
     playAgain.hidden = false;
     playAgain.focus();
@@ -201,6 +220,11 @@ async function main() {
         columns: () => terminal.cols,
         rows: () => terminal.rows,
         finished: ended,
+        reading: (read, prompt) => {
+          if (ownKeys.stopped) return;
+          composing.reading(read);
+          showTouch(read, prompt);
+        },
         cursor: () => new Promise((resolve) => {
           terminal.write('', () => resolve({
             row: terminal.buffer.active.cursorY,
