@@ -75,6 +75,23 @@ describe('the page on a phone', () => {
     await game.close();
   });
 
+  test('on its side, a swipe on the terminal scrolls back to the rows above; none leaves the page', onlyChromium, async () => {
+    const game = await session.open({ width: 740, height: 360, mobile: true });
+    const scroll = () => game.tab.evaluate(() => {
+      const buffer = globalThis.dadiTerminal.buffer.active;
+      return { top: buffer.viewportY, base: buffer.baseY };
+    });
+    await game.settledRows();
+    const before = await scroll();
+    assert.ok(before.base > 0, 'the menu is taller than the window');
+    assert.equal(before.top, before.base);
+    await game.tab.swipe(300, 60, 260);
+    const after = await scroll();
+    assert.ok(after.top < before.top, `the rows did not scroll: ${JSON.stringify(after)}`);
+    assert.equal(await game.tab.evaluate(() => getComputedStyle(document.body).overscrollBehaviorX), 'none');
+    await game.close();
+  });
+
   test('a computer\'s page shows no touch buttons', async () => {
     const game = await session.open();
     await game.answer('p');

@@ -84,6 +84,17 @@ class ChromiumTab {
   press(key) { return this.page.keyboard.press(key); }
   // Text as an input method or dictation sends it: no key press.
   insertText(text) { return this.page.keyboard.insertText(text); }
+  // A finger put down at (x, y0), moved to (x, y1) in steps, and lifted.
+  async swipe(x, y0, y1) {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    const at = (y) => [{ x, y }];
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(y0) });
+    for (let step = 1; step <= 10; ++step) {
+      await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(y0 + (y1 - y0) * step / 10) });
+    }
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
   // A word a phone's keyboard is composing, not yet sent: what Chrome on
   // Android gives for each letter Gboard shows under its word.
   async compose(text) {

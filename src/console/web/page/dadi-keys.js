@@ -170,6 +170,36 @@ export function pageKeys(terminal, { interrupt, eraseWord, escape, leave }) {
   };
 }
 
+// A finger's swipe on the terminal scrolls its rows (the emulator's own
+// touch scrolling does nothing in its version 6): a row for each row's
+// height the finger moves.
+export function swipeScrolls(box, terminal) {
+  let lastY = null;
+  box.addEventListener('touchstart', (event) => {
+    lastY = event.touches.length === 1 ? event.touches[0].clientY : null;
+  }, { passive: true });
+  box.addEventListener('touchmove', (event) => {
+    if (lastY === null || event.touches.length !== 1) return;
+    const rowHeight = box.clientHeight / terminal.rows;
+    const rows = Math.trunc((lastY - event.touches[0].clientY) / rowHeight);
+    if (rows === 0) return;
+    terminal.scrollLines(rows);
+    lastY -= rows * rowHeight;
+  }, { passive: true });
+}
+
+// While a phone's keyboard is open the window is low: the page's help and
+// switch step aside for the game's rows (`tastiera-aperta` on the body).
+export function keyboardMakesRoom() {
+  const viewport = globalThis.visualViewport;
+  if (!viewport) return;
+  const follow = () => {
+    document.body.classList.toggle('tastiera-aperta', viewport.height < 0.75 * innerHeight);
+  };
+  viewport.addEventListener('resize', follow);
+  follow();
+}
+
 // What the game waits for, as the game's backend tells it: nothing, a key
 // press, or a line after a prompt.
 export const Read = Object.freeze({ nothing: 0, key: 1, line: 2 });

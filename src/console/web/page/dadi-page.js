@@ -103,7 +103,7 @@ async function main() {
   }
   progress.hidden = true;
   const [, {
-    TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses,
+    TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses, swipeScrolls, keyboardMakesRoom,
   }, { keepForOffline }, { Terminal }, { FitAddon },
     { Unicode11Addon }, { default: createDadi }] = loaded.map((script) => script.module);
 
@@ -140,6 +140,8 @@ async function main() {
   }).observe(box);
   // A tap anywhere on the terminal brings up a phone's keyboard.
   box.addEventListener('pointerup', () => terminal.focus());
+  swipeScrolls(box, terminal);
+  keyboardMakesRoom();
   const wakeCaret = quietCaret(terminal.textarea, () => screenReader.checked);
   // The switch shows what the page does, after any navigation too: a
   // browser may restore its state without the page's knowledge.
