@@ -263,8 +263,9 @@ export class Game {
   }
 }
 
-// The window's rows, blanks at both ends dropped, and the text of those the
-// emulator wrapped onto the row before: cut at the window's edge.
+// The window's rows, blanks at both ends dropped, the text of those the
+// emulator wrapped onto the row before (cut at the window's edge), and the
+// lines they make, wrapped rows joined.
 export function windowRows(game) {
   return game.tab.evaluate(() => new Promise((resolve) => {
     const terminal = globalThis.dadiTerminal;
@@ -272,12 +273,20 @@ export function windowRows(game) {
       const buffer = terminal.buffer.active;
       const rows = [];
       const cut = [];
+      const lines = [];
       for (let y = buffer.baseY; y < buffer.baseY + terminal.rows; ++y) {
         const line = buffer.getLine(y);
         rows.push(line.translateToString(true).trim());
-        if (line.isWrapped) cut.push(rows.at(-1));
+        if (line.isWrapped) {
+          cut.push(rows.at(-1));
+          lines[lines.length - 1] += line.translateToString(true);
+        } else {
+          lines.push(line.translateToString(true));
+        }
       }
-      resolve({ rows, cut, columns: terminal.cols });
+      resolve({
+        rows, cut, lines: lines.map((line) => line.trim()), columns: terminal.cols,
+      });
     });
   }));
 }
@@ -301,6 +310,18 @@ export function expectWhole(game, ...wanted) {
   const within = (row, w) => (w instanceof RegExp ? w.test(row) : row.includes(w));
   return settle(game, (rows) => wanted.every((w) => rows.some((row) => within(row, w))),
     `waiting for ${wanted.join(', ')}`);
+}
+
+// Waits until a line of the window, its wrapped rows joined, holds `text`:
+// a line being typed may wrap at the window's edge.
+export async function expectLine(game, text) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const { lines, columns } = await windowRows(game);
+    if (lines.some((line) => line.includes(text))) return;
+    if (Date.now() > deadline) assert.fail(`at ${columns} columns, no line holds ${text}:\n${lines.join('\n')}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // Every 1500 ms wait of the throws, in ms on the page's clock: from the key

@@ -3,7 +3,9 @@
 // phone's (touch, a coarse pointer, its input method's events).
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { engineName, expectWhole, servedPage, settle } from './harness.mjs';
+import {
+  engineName, expectLine, expectWhole, servedPage, settle,
+} from './harness.mjs';
 
 const session = servedPage();
 const onlyChromium = { skip: engineName !== 'chromium' && 'only Chromium\'s driver makes the page a phone\'s' };
@@ -72,6 +74,29 @@ describe('the page on a phone', () => {
     await game.tab.insertText('aa');
     await new Promise((resolve) => setTimeout(resolve, 2500));
     await expectWhole(game, 'Lancio numero 2', /^Lancia il dado Mario$/);
+    await game.close();
+  });
+
+  test('a name the phone\'s keyboard corrects, and a letter put where the caret was slid, are the name the game takes', onlyChromium, async () => {
+    const game = await session.open({ width: 360, height: 800, mobile: true });
+    await tap(game, menu, 'Due giocatori');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    // "Marii" composed and sent; the keyboard takes the word back and makes it "Mario".
+    for (const word of ['M', 'Ma', 'Mar', 'Mari', 'Marii']) await game.tab.compose(word);
+    await game.tab.insertText('Marii');
+    await expectLine(game, 'nome = Marii');
+    await game.tab.compose('Mario', [0, 5]);
+    await game.tab.insertText('Mario');
+    await expectLine(game, 'nome = Mario');
+    await tap(game, ['Conferma'], 'Conferma');
+    // The second name: the caret slid back after "Lu", and a letter typed there.
+    await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
+    await game.tab.insertText('Luigi');
+    await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.setSelectionRange(2, 2));
+    await game.tab.insertText('x');
+    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.value), 'Luxigi');
+    await tap(game, ['Conferma'], 'Conferma');
+    await expectWhole(game, 'Credito Mario = 100 --', 'Credito Luxigi = 100');
     await game.close();
   });
 

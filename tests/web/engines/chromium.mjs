@@ -97,10 +97,15 @@ class ChromiumTab {
 
   // A word a phone's keyboard is composing, not yet sent: what Chrome on
   // Android gives for each letter Gboard shows under its word.
-  async compose(text) {
+  // With `replacing` [start, end], the word composed takes the place of
+  // the field's text there: a word the keyboard takes back to correct it.
+  async compose(text, replacing) {
     this.cdp ??= await this.context.newCDPSession(this.page);
     await this.cdp.send('Input.imeSetComposition', {
-      text, selectionStart: text.length, selectionEnd: text.length,
+      text,
+      selectionStart: text.length,
+      selectionEnd: text.length,
+      ...(replacing && { replacementStart: replacing[0], replacementEnd: replacing[1] }),
     });
   }
   click(selector) { return this.page.click(selector); }

@@ -104,6 +104,7 @@ async function main() {
   progress.hidden = true;
   const [, {
     TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses, swipeScrolls, keyboardMakesRoom,
+    lineMirror,
   }, { keepForOffline }, { Terminal }, { FitAddon },
     { Unicode11Addon }, { default: createDadi }] = loaded.map((script) => script.module);
 
@@ -163,6 +164,7 @@ async function main() {
   const send = (text) => keys?.push(encoder.encode(text));
   const showTouch = touchControls(touchBar, terminal.textarea, send);
   const composing = composedPresses(terminal.textarea, send);
+  const mirrorLine = lineMirror(terminal.textarea, send);
   terminal.onData((text) => {
     if (composing.passes(text)) send(text);
   });
@@ -225,6 +227,7 @@ async function main() {
         reading: (read, prompt) => {
           if (ownKeys.stopped) return;
           composing.reading(read);
+          mirrorLine(read);
           showTouch(read, prompt);
         },
         cursor: () => new Promise((resolve) => {
