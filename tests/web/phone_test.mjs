@@ -117,6 +117,18 @@ describe('the page on a phone', () => {
     await game.close();
   });
 
+  test('on its side, the menu is in view whole, its title to its prompt', onlyChromium, async () => {
+    for (const [width, height] of [[740, 360], [844, 390]]) {
+      const game = await session.open({ width, height, mobile: true });
+      await tap(game, menu, 'Informazioni sul gioco');
+      await tap(game, ['Continua'], 'Continua');
+      // The menu drawn anew, with the buttons under it.
+      await expectWhole(game, 'Gioco dei Dadi', "Menu' principale", 'Informazioni sul gioco', 'Esci',
+        "Scegli l'operazione");
+      await game.close();
+    }
+  });
+
   test('a computer\'s page shows no touch buttons', async () => {
     const game = await session.open();
     await game.answer('p');
