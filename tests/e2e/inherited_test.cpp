@@ -195,13 +195,15 @@ TEST(Memory, RunningOutAnywhereEndsTheGameWithItsOwnMessage) {
   int ran_out = 0;
   for (rlim_t limit = 1 << 20; !played && limit <= 16 << 20; limit += 32 << 10) {
     PtySession game({.address_space_limit = limit});
-    const std::optional<int> status = game.wait_exit(300ms);
-    if (!status) {  // alive: at the menu
-      ASSERT_TRUE(game.wait_for(menu_prompt)) << limit;
+    std::optional<int> status = game.wait_exit(300ms);
+    // Alive: at the menu, or running out a little later on a busy machine.
+    if (!status && game.wait_for(menu_prompt)) {
       leave_from_the_menu(game);
       played = true;
       continue;
     }
+    if (!status) status = game.wait_exit(5s);
+    ASSERT_TRUE(status) << limit << ": neither the menu nor an end";
     if (failed_before_the_game_began(status, game.output())) continue;
     EXPECT_TRUE(exited_with(status, 1)) << limit << ": " << game.output();
     EXPECT_THAT(game.output(), EndsWith("dadi: memoria esaurita\r\n")) << limit;
