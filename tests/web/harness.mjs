@@ -157,8 +157,9 @@ export async function openGame(browser, address, options = {}) {
   const tab = await browser.newTab(options);
   await tab.goto(address);
   const game = new Game(tab);
-  // Words that no window of a phone's width parts.
-  await game.waitFor("Scegli l'operazione");
+  // Words that no window of a phone's width parts. A page's first load on a
+  // machine busy with three browsers may take a while (make bench times it).
+  await game.waitFor("Scegli l'operazione", { timeout: 30000 });
   return game;
 }
 

@@ -101,7 +101,8 @@ describe('the page on a phone', () => {
   });
 
   test('on its side, a swipe on the terminal scrolls back to the rows above; none leaves the page', onlyChromium, async () => {
-    const game = await session.open({ width: 740, height: 360, mobile: true });
+    // A small phone on its side: the menu is taller than the window.
+    const game = await session.open({ width: 568, height: 280, mobile: true });
     const scroll = () => game.tab.evaluate(() => {
       const buffer = globalThis.dadiTerminal.buffer.active;
       return { top: buffer.viewportY, base: buffer.baseY };
