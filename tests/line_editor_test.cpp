@@ -22,17 +22,8 @@ using testing::Not;
 
 constexpr LineEditor::Keys keys{0x7f, 0x15, 0x17, 0x04};  // DEL, ^U, ^W, ^D
 
-// A terminal that cannot move its cursor: TERM=dumb, or none known.
-class NoMoves : public CursorMoves {
- public:
-  bool available() const override { return false; }
-  std::string up(std::size_t) const override { return {}; }
-  std::string to_column(std::size_t) const override { return {}; }
-  std::string erase_to_end() const override { return {}; }
-};
-
 const XtermMoves xterm;
-const NoMoves dumb;
+const NoCursorMoves dumb;  // TERM=dumb, or none known
 
 struct Typed {
   LineEditor::Outcome outcome = LineEditor::Outcome::editing;

@@ -16,3 +16,13 @@ class CursorMoves {
   // Clears from the cursor to the end of the screen.
   virtual std::string erase_to_end() const = 0;
 };
+
+// A terminal that cannot move its cursor so (TERM=dumb, none known), or a
+// console whose cursor is moved by calls, not bytes.
+class NoCursorMoves : public CursorMoves {
+ public:
+  bool available() const override { return false; }
+  std::string up(std::size_t) const override { return {}; }
+  std::string to_column(std::size_t) const override { return {}; }
+  std::string erase_to_end() const override { return {}; }
+};

@@ -22,15 +22,6 @@
 // The errno value that tells a player what a failed call of the system meant.
 int errno_from_last_error();
 
-// The console's cursor is moved by the console API, not by bytes.
-class NoCursorMoves : public CursorMoves {
- public:
-  bool available() const override { return false; }
-  std::string up(std::size_t) const override { return {}; }
-  std::string to_column(std::size_t) const override { return {}; }
-  std::string erase_to_end() const override { return {}; }
-};
-
 // Under std::cout when standard output is a console: rows laid out for the
 // width of the console's buffer when they are written (the console keeps
 // them as they are if its window changes later); a late piece that would
