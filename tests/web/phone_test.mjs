@@ -100,6 +100,24 @@ describe('the page on a phone', () => {
     await game.close();
   });
 
+  test('a long name composed at the row\'s end pans nothing sideways', onlyChromium, async () => {
+    const game = await session.open({ width: 360, height: 800, mobile: true });
+    await game.answer('p');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    let word = '';
+    for (const letter of 'Massimilianoooo') {
+      word += letter;
+      await game.tab.compose(word);
+    }
+    const pan = await game.tab.evaluate(() => ({
+      left: document.scrollingElement.scrollLeft + visualViewport.offsetLeft,
+      wide: document.scrollingElement.scrollWidth,
+      width: innerWidth,
+    }));
+    assert.ok(pan.left === 0 && pan.wide <= pan.width && pan.width === 360, JSON.stringify(pan));
+    await game.close();
+  });
+
   test('on its side, a swipe on the terminal scrolls back to the rows above; none leaves the page', onlyChromium, async () => {
     // A small phone on its side: the menu is taller than the window.
     const game = await session.open({ width: 568, height: 280, mobile: true });
