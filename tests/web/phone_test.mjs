@@ -93,6 +93,8 @@ describe('the page on a phone', () => {
     await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
     await game.tab.insertText('Luigi');
     await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.setSelectionRange(2, 2));
+    // As Chrome on Android gives it: the key 229, then the text.
+    await game.tab.unidentifiedKey();
     await game.tab.insertText('x');
     assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.value), 'Luxigi');
     await tap(game, ['Conferma'], 'Conferma');

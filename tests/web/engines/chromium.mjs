@@ -95,6 +95,15 @@ class ChromiumTab {
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
+  // The key press Chrome on Android reports before a phone keyboard's edit
+  // of the field: code 229, no key named.
+  async unidentifiedKey() {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    const key = { key: 'Unidentified', code: '', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 };
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key });
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  }
+
   // A word a phone's keyboard is composing, not yet sent: what Chrome on
   // Android gives for each letter Gboard shows under its word.
   // With `replacing` [start, end], the word composed takes the place of
