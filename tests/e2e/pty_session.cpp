@@ -74,6 +74,12 @@ PtySession::PtySession(Options options) {
   const bool output_pipe_needed =
       options.without_terminal || options.output == Options::Output::broken_pipe;
   if (output_pipe_needed && ::pipe2(output_pipe, O_CLOEXEC) != 0) fail("pipe");
+  // A pipe nobody reads is broken before the game starts: closed only after
+  // the fork, a busy machine let the game's first screen into it unbroken.
+  if (options.output == Options::Output::broken_pipe) {
+    ::close(output_pipe[0]);
+    output_pipe[0] = -1;
+  }
   if (!options.without_terminal) {
     winsize size{};
     size.ws_row = options.rows;
@@ -110,10 +116,7 @@ PtySession::PtySession(Options options) {
     }
     if (options.without_terminal && !options.piped_input) ::close(STDIN_FILENO);
     if (options.output == Options::Output::closed) ::close(STDOUT_FILENO);
-    if (options.output == Options::Output::broken_pipe) {
-      ::dup2(output_pipe[1], STDOUT_FILENO);
-      ::close(output_pipe[0]);
-    }
+    if (options.output == Options::Output::broken_pipe) ::dup2(output_pipe[1], STDOUT_FILENO);
     if (options.close_input) ::close(STDIN_FILENO);
     if (options.ignore_hangup) ::signal(SIGHUP, SIG_IGN);
     // Only the standard descriptors, whatever the test runner left open.
@@ -146,10 +149,7 @@ PtySession::PtySession(Options options) {
     output_fd_ = output_pipe[0];
   } else {
     output_fd_ = master_;
-    if (output_pipe_needed) {  // nobody reads it: writing breaks the pipe
-      ::close(output_pipe[0]);
-      ::close(output_pipe[1]);
-    }
+    if (output_pipe_needed) ::close(output_pipe[1]);  // the broken pipe's
   }
 }
 
