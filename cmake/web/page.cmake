@@ -18,8 +18,7 @@ set(dadi_page_files
   ${PROJECT_SOURCE_DIR}/packaging/icons/dadi-maskable.png
   ${dadi_node_modules}/@xterm/xterm/lib/xterm.mjs
   ${dadi_node_modules}/@xterm/xterm/css/xterm.css
-  ${dadi_node_modules}/@xterm/addon-fit/lib/addon-fit.mjs
-  ${dadi_node_modules}/@xterm/addon-unicode11/lib/addon-unicode11.mjs)
+  ${dadi_node_modules}/@xterm/addon-fit/lib/addon-fit.mjs)
 foreach(file IN LISTS dadi_page_files)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "${file} is missing: run npm ci in ${PROJECT_SOURCE_DIR}")

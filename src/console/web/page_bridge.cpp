@@ -2,7 +2,10 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
+
+#include "console/text_cells.hpp"
 
 // The text is copied out of the module's memory at once: the emulator
 // parses it later, when that memory may hold something else.
@@ -43,6 +46,13 @@ EM_ASYNC_JS(void, dadi_page_finish, (int status), {
   Module.dadiPage.finished(status);
   await new Promise(() => {});
 });
+
+// The emulator counts a character's cells with the game's own tables, so
+// the two never part over an emoji, a wide letter or a joining mark.
+extern "C" EMSCRIPTEN_KEEPALIVE int dadi_cell_width(std::int32_t code_point) {
+  if (code_point < 0x20 || (code_point >= 0x7f && code_point < 0xa0)) return 0;
+  return static_cast<int>(text_cells::width(code_point));
+}
 
 namespace page {
 

@@ -5,7 +5,7 @@
 // link names them: WebKit keeps a module it preloaded past a new version,
 // and would run the old one beside the new page.
 const scriptNames = ['dadi-load.js', 'dadi-keys.js', 'dadi-offline.js', 'xterm.mjs', 'addon-fit.mjs',
-  'addon-unicode11.mjs', 'dadi.js'];
+  'dadi.js'];
 const scripts = scriptNames.map((name) => import(`./${name}`)
   .then((module) => ({ name, module }), (error) => ({ name, error })));
 
@@ -38,6 +38,30 @@ function fontSizeFor(width, height) {
   const byWidth = Math.floor(width / 80 / 0.62);
   const byHeight = Math.floor(height / 19 / 1.2);
   return Math.max(12, Math.min(20, byWidth, byHeight));
+}
+
+// The cells each character takes, counted with the game's own tables (its
+// module's), so that the emulator and the game never part over an emoji or
+// a wide letter; the emulator's own tables are Unicode 6's. Until a module
+// is up, a printable character takes one cell.
+function gameCellWidths() {
+  let cellWidth = (code) => (code < 0x20 || (code >= 0x7f && code < 0xa0) ? 0 : 1);
+  return {
+    provider: {
+      version: 'dadi',
+      wcwidth: (code) => cellWidth(code),
+      // A mark that takes no cell joins the character before it, which
+      // keeps its cells (the emulator's packing: width << 1 | joins).
+      charProperties(code, preceding) {
+        const width = cellWidth(code);
+        const before = (preceding >> 1) & 3;
+        return width === 0 && before !== 0 ? (before << 1) | 1 : width << 1;
+      },
+    },
+    use(widthOf) {
+      cellWidth = widthOf;
+    },
+  };
 }
 
 function say(text) {
@@ -106,7 +130,7 @@ async function main() {
     TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses, swipeScrolls, keyboardMakesRoom,
     lineMirror,
   }, { keepForOffline }, { Terminal }, { FitAddon },
-    { Unicode11Addon }, { default: createDadi }] = loaded.map((script) => script.module);
+    { default: createDadi }] = loaded.map((script) => script.module);
 
   Terminal.strings.promptLabel = 'Tastiera del gioco';
   Terminal.strings.tooMuchOutput = 'Troppo testo da leggere: scorrere le righe una per una';
@@ -118,12 +142,11 @@ async function main() {
     fontSize: fontSizeFor(box.clientWidth, box.clientHeight),
     theme,
     scrollback: 1000,
-    allowProposedApi: true,  // the Unicode 11 widths below
+    allowProposedApi: true,  // the game's widths below
   });
-  // The cells each character takes, as the game counts them (Unicode 11's
-  // wide emoji): the emulator's own tables are Unicode 6's.
-  terminal.loadAddon(new Unicode11Addon());
-  terminal.unicode.activeVersion = '11';
+  const widths = gameCellWidths();
+  terminal.unicode.register(widths.provider);
+  terminal.unicode.activeVersion = widths.provider.version;
   const fit = new FitAddon();
   terminal.loadAddon(fit);
   terminal.open(box);
@@ -247,6 +270,9 @@ async function main() {
             + 'della pagina: ricaricare la pagina.', { cause: error }), { name: 'LoadError' }));
         });
         return {};
+      },
+      onRuntimeInitialized() {
+        widths.use(this._dadi_cell_width);
       },
       print: (text) => terminal.write(`${text}\n`),
       printErr: (text) => terminal.write(`${text}\n`),
