@@ -38,3 +38,15 @@ add_custom_command(OUTPUT ${DADI_PAGE_DIR}/index.html
           ${PROJECT_SOURCE_DIR}/cmake/web/service_worker.cmake
   COMMENT "Putting the page together in ${DADI_PAGE_DIR}")
 add_custom_target(web_page ALL DEPENDS ${DADI_PAGE_DIR}/index.html)
+
+# The same page around the module built with the runtime's checks, for the
+# tests of what the game does while it sleeps.
+set(DADI_CHECKED_PAGE_DIR ${PROJECT_BINARY_DIR}/page-checked)
+add_custom_command(OUTPUT ${DADI_CHECKED_PAGE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${DADI_CHECKED_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DADI_PAGE_DIR} ${DADI_CHECKED_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:dadi_checked>
+          $<TARGET_FILE_DIR:dadi_checked>/dadi.wasm ${DADI_CHECKED_PAGE_DIR}
+  DEPENDS ${DADI_PAGE_DIR}/index.html dadi_checked
+  COMMENT "Putting the page with the checked module together in ${DADI_CHECKED_PAGE_DIR}")
+add_custom_target(web_page_checked ALL DEPENDS ${DADI_CHECKED_PAGE_DIR}/index.html)

@@ -17,6 +17,16 @@ foreach(engine chromium firefox webkit)
   endforeach()
 endforeach()
 
+# The module built with the runtime's checks, in one engine, through the
+# scenarios that read in every way the game reads: a function missing from
+# what the game's sleeps instrument stops the game where it is on the stack.
+foreach(suite match faults)
+  add_test(NAME web_${suite}_checked
+    COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/${suite}_test.mjs)
+  set_tests_properties(web_${suite}_checked PROPERTIES LABELS browser TIMEOUT 600
+    ENVIRONMENT "DADI_PAGE_DIR=${DADI_CHECKED_PAGE_DIR};DADI_BROWSER=chromium")
+endforeach()
+
 # The page's own server, once: no browser needed.
 add_test(NAME web_server COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/server_test.mjs)
 set_tests_properties(web_server PROPERTIES TIMEOUT 120)

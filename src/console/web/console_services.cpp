@@ -93,7 +93,7 @@ void end_on_failure(const char* what, int error) {
   flush_before_failure();
   char message[256];
   page::write(message, failure_message(message, sizeof message, what, error));
-  page::finish(1);
+  page::fail(1);
 }
 
 }  // namespace console

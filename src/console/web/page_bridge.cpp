@@ -54,6 +54,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int dadi_cell_width(std::int32_t code_point) {
   return static_cast<int>(text_cells::width(code_point));
 }
 
+// A failure may come from where the module cannot sleep (the new handler,
+// deep in an allocation): the module's stack is dropped at once, by the
+// exception the runtime itself takes for "nothing more to run".
+EM_JS(void, dadi_page_fail, (int status), {
+  Module.dadiPage.finished(status);
+  throw 'unwind';
+});
+
 namespace page {
 
 void write(const char* bytes, std::size_t size) {
@@ -84,6 +92,11 @@ std::size_t rows() { return dadi_page_rows(); }
 void finish(int status) {
   dadi_page_finish(status);
   std::abort();  // never reached: the page never wakes the module again
+}
+
+void fail(int status) {
+  dadi_page_fail(status);
+  std::abort();  // never reached: the exception leaves the module
 }
 
 }  // namespace page

@@ -50,4 +50,8 @@ void reading(Read read, const std::string& prompt);
 // after it.
 [[noreturn]] void finish(int status);
 
+// The same for a failure, which may come from anywhere in the game: the
+// module stops where it stands, without sleeping.
+[[noreturn]] void fail(int status);
+
 }  // namespace page

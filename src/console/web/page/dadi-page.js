@@ -281,6 +281,11 @@ async function main() {
     terminal.focus();
   }
 
+  // A failure drops the module's stack with the runtime's own "unwind",
+  // which, thrown where the module woke from a wait, would reach no one.
+  window.addEventListener('unhandledrejection', (event) => {
+    if (event.reason === 'unwind') event.preventDefault();
+  });
   playAgain.addEventListener('click', startGame);
   startGame();
   // Only now: the worker's own fetches wait until the game has what it needs.
