@@ -47,6 +47,9 @@ add_custom_command(OUTPUT ${DADI_CHECKED_PAGE_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DADI_PAGE_DIR} ${DADI_CHECKED_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:dadi_checked>
           $<TARGET_FILE_DIR:dadi_checked>/dadi.wasm ${DADI_CHECKED_PAGE_DIR}
-  DEPENDS ${DADI_PAGE_DIR}/index.html dadi_checked
+  DEPENDS dadi_checked dadi ${dadi_page_files} ${dadi_page_source}/dadi-sw.js.in
   COMMENT "Putting the page with the checked module together in ${DADI_CHECKED_PAGE_DIR}")
 add_custom_target(web_page_checked ALL DEPENDS ${DADI_CHECKED_PAGE_DIR}/index.html)
+# The page's own folder is copied once it is whole, and is put together by
+# its own target alone.
+add_dependencies(web_page_checked web_page)

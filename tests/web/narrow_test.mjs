@@ -31,6 +31,8 @@ describe('screens on a phone', () => {
   test('at every phone\'s width the rows of a set show whole', async () => {
     for (const [width, height] of phones) {
       const game = await session.open({ width, height, mobile: true });
+      // The phone's own width, in every engine (WebKit's, in a frame).
+      assert.equal(await game.tab.evaluate(() => innerWidth), width);
       await expectWhole(game, 'Gioco dei Dadi', "Scegli l'operazione", 'Gioca contro computer');
       await game.answer('p', 'Massimiliano Rossi');
       await game.waitFor(' fai la tua puntata = ');

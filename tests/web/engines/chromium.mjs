@@ -95,6 +95,37 @@ class ChromiumTab {
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
+  // A finger held still at (x, y) long enough for a long press, then moved
+  // to (toX, toY) in steps, and lifted.
+  async longPress(x, y, toX = x, toY = y) {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    if (toX !== x || toY !== y) {
+      for (let step = 1; step <= 10; ++step) {
+        await this.cdp.send('Input.dispatchTouchEvent', {
+          type: 'touchMove', touchPoints: [{ x: x + (toX - x) * step / 10, y: y + (toY - y) * step / 10 }],
+        });
+      }
+    }
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
+  // The browser's zoom as a page sees it, on a window `width` by `height`
+  // CSS pixels unzoomed: fewer CSS pixels, each of more of the screen's.
+  async zoom(factor, width, height) {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    await this.cdp.send('Emulation.setDeviceMetricsOverride', {
+      width: Math.round(width / factor), height: Math.round(height / factor), deviceScaleFactor: factor, mobile: true,
+    });
+  }
+
+  // What the clipboard holds, the page being allowed to write it.
+  async allowClipboard() {
+    await this.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  }
+  clipboardText() { return this.page.evaluate(() => navigator.clipboard.readText()); }
+
   // The key press Chrome on Android reports before a phone keyboard's edit
   // of the field: code 229, no key named.
   async unidentifiedKey() {

@@ -80,7 +80,9 @@ export async function launch() {
     pid: () => driverProcess.pid,
     // A window in one shared session, or with `fresh` a session of its own
     // (nothing cached: a cold load).
-    async newTab({ width = 1280, height = 800, fresh = false } = {}) {
+    // A phone's page (`mobile`) is put in a frame of the phone's size: the
+    // browser's window is never narrower than 447 px.
+    async newTab({ width = 1280, height = 800, fresh = false, mobile = false } = {}) {
       let driver;
       if (fresh) {
         driver = await session(url);
@@ -89,7 +91,7 @@ export async function launch() {
         driver = shared;
         await driver.switchTo().newWindow('window');
       }
-      const tab = new WebKitTab(driver, await driver.getWindowHandle(), fresh);
+      const tab = new WebKitTab(driver, await driver.getWindowHandle(), fresh, mobile);
       await tab.setSize(width, height);
       return tab;
     },
@@ -106,23 +108,58 @@ export async function launch() {
 }
 
 class WebKitTab {
-  constructor(driver, handle, ownSession) {
+  constructor(driver, handle, ownSession, framed) {
     this.driver = driver;
     this.handle = handle;
     this.ownSession = ownSession;
+    this.framed = framed;
     this.errors = [];
   }
 
-  // The shared session acts on one window at a time: this one.
+  // The shared session acts on one window at a time: this one, and in it
+  // the page's frame where there is one.
   async current() {
     if (!this.ownSession && (await this.driver.getWindowHandle()) !== this.handle) {
       await this.driver.switchTo().window(this.handle);
+      if (this.inFrame) await this.driver.switchTo().frame(0);
     }
     return this.driver;
   }
 
-  async goto(url) { await (await this.current()).get(url); }
-  async reload() { await (await this.current()).navigate().refresh(); }
+  async goto(url) {
+    const driver = await this.current();
+    if (!this.framed) {
+      await driver.get(url);
+      return;
+    }
+    // The tests' empty page of the same origin holds the frame: WebKit gives
+    // the focus to no frame of another origin.
+    await driver.get(new URL('vuota.html', url).href);
+    await driver.executeAsyncScript((address, size, done) => {
+      document.body.style.margin = '0';
+      const frame = document.createElement('iframe');
+      frame.style.cssText = `border: 0; display: block; width: ${size[0]}px; height: ${size[1]}px`;
+      // The window's keys go to the frame, and in it to whatever has the focus.
+      frame.addEventListener('load', () => {
+        frame.focus();
+        done();
+      }, { once: true });
+      frame.src = address;
+      document.body.append(frame);
+    }, url, this.size);
+    await driver.switchTo().frame(0);
+    this.inFrame = true;
+  }
+
+  async reload() {
+    const driver = await this.current();
+    if (this.inFrame) {
+      await driver.executeScript(() => location.reload());
+    } else {
+      await driver.navigate().refresh();
+    }
+  }
+
   async evaluate(fn, arg) { return (await this.current()).executeScript(fn, arg); }
 
   async type(text) {
@@ -141,11 +178,24 @@ class WebKitTab {
   // take the rest.
   async setSize(width, height) {
     const driver = await this.current();
-    await driver.manage().window().setRect({ width, height });
-    const inner = await driver.executeScript(() => [innerWidth, innerHeight]);
-    await driver.manage().window().setRect({
-      width: 2 * width - inner[0], height: 2 * height - inner[1],
-    });
+    this.size = [width, height];
+    if (this.inFrame) {
+      await driver.switchTo().defaultContent();
+      await driver.executeScript((size) => {
+        const frame = document.querySelector('iframe');
+        frame.style.width = `${size[0]}px`;
+        frame.style.height = `${size[1]}px`;
+      }, this.size);
+    }
+    if (this.framed) {
+      // The window holds the frame, with room to spare for its bars.
+      await driver.manage().window().setRect({ width: Math.max(width, 480) + 100, height: height + 200 });
+    } else {
+      await driver.manage().window().setRect({ width, height });
+      const inner = await driver.executeScript(() => [innerWidth, innerHeight]);
+      await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    }
+    if (this.inFrame) await driver.switchTo().frame(0);
   }
 
   async screenshot(path) {

@@ -170,31 +170,107 @@ export function pageKeys(terminal, { interrupt, eraseWord, escape, leave }) {
   };
 }
 
-// A finger's swipe on the terminal scrolls its rows (the emulator's own
-// touch scrolling does nothing in its version 6): a row for each row's
-// height the finger moves.
-export function swipeScrolls(box, terminal) {
-  let lastY = null;
+// A finger on the terminal: a swipe scrolls its rows (the emulator's own
+// touch scrolling does nothing in its version 6), a row for each row's
+// height the finger moves; a long press selects the word under it, and
+// the finger moved on from there selects up to where it stands; lifted, the
+// selection goes to the clipboard (`copied` is told the text). Any other
+// touch brings up a phone's keyboard.
+export function fingerGestures(box, terminal, copied) {
+  const holdMs = 500;
+  const stillPx = 10;
+  let start = null;  // where the finger went down, and what it does since
+  const screen = () => box.querySelector('.xterm-screen').getBoundingClientRect();
+  const cellAt = (x, y) => {
+    const area = screen();
+    const column = Math.floor((x - area.left) / (area.width / terminal.cols));
+    const row = Math.floor((y - area.top) / (area.height / terminal.rows));
+    return {
+      column: Math.max(0, Math.min(terminal.cols - 1, column)),
+      row: terminal.buffer.active.viewportY + Math.max(0, Math.min(terminal.rows - 1, row)),
+    };
+  };
+  const selectWordAt = ({ column, row }) => {
+    const text = terminal.buffer.active.getLine(row)?.translateToString(false) ?? '';
+    if (text[column] === undefined || text[column] === ' ') return false;
+    let first = column;
+    while (first > 0 && text[first - 1] !== ' ') --first;
+    let last = column;
+    while (last + 1 < text.length && text[last + 1] !== ' ') ++last;
+    terminal.select(first, row, last - first + 1);
+    return true;
+  };
+  const selectBetween = (from, to) => {
+    const [a, b] = from.row < to.row || (from.row === to.row && from.column <= to.column)
+      ? [from, to] : [to, from];
+    terminal.select(a.column, a.row, (b.row - a.row) * terminal.cols + b.column - a.column + 1);
+  };
   box.addEventListener('touchstart', (event) => {
-    lastY = event.touches.length === 1 ? event.touches[0].clientY : null;
+    clearTimeout(start?.timer);
+    start = null;
+    if (event.touches.length !== 1) return;
+    const { clientX: x, clientY: y } = event.touches[0];
+    start = { x, y, lastY: y, selecting: false, selected: false };
+    const held = start;
+    held.timer = setTimeout(() => {
+      held.anchor = cellAt(x, y);
+      held.selecting = true;
+      held.selected = selectWordAt(held.anchor);
+    }, holdMs);
   }, { passive: true });
   box.addEventListener('touchmove', (event) => {
-    if (lastY === null || event.touches.length !== 1) return;
+    if (start === null || event.touches.length !== 1) return;
+    const { clientX: x, clientY: y } = event.touches[0];
+    if (start.selecting) {
+      event.preventDefault();
+      selectBetween(start.anchor, cellAt(x, y));
+      start.selected = true;
+      return;
+    }
+    if (Math.hypot(x - start.x, y - start.y) > stillPx) clearTimeout(start.timer);
     const rowHeight = box.clientHeight / terminal.rows;
-    const rows = Math.trunc((lastY - event.touches[0].clientY) / rowHeight);
+    const rows = Math.trunc((start.lastY - y) / rowHeight);
     if (rows === 0) return;
     terminal.scrollLines(rows);
-    lastY -= rows * rowHeight;
-  }, { passive: true });
+    start.lastY -= rows * rowHeight;
+  }, { passive: false });
+  box.addEventListener('touchend', (event) => {
+    if (start === null) return;
+    clearTimeout(start.timer);
+    if (start.selecting) {
+      event.preventDefault();  // no tap for the emulator, which would clear the selection
+      const text = terminal.getSelection();
+      if (start.selected && text !== '') {
+        navigator.clipboard?.writeText(text).then(() => copied(text), () => {});
+      }
+    } else {
+      terminal.focus();
+    }
+    start = null;
+  });
+  // A long press is the selection's, not the browser's menu.
+  box.addEventListener('contextmenu', (event) => {
+    if (start?.selecting) event.preventDefault();
+  });
 }
 
 // While a phone's keyboard is open the window is low: the page's help and
 // switch step aside for the game's rows (`tastiera-aperta` on the body).
+// The page asks to be shrunk above the keyboard (its viewport's
+// `interactive-widget`); where a browser lays the keyboard over it instead,
+// the page takes the height left above the keyboard, so that the game's
+// last rows, where it asks, are never behind it.
 export function keyboardMakesRoom() {
   const viewport = globalThis.visualViewport;
-  if (!viewport) return;
+  if (!viewport || !matchMedia('(pointer: coarse)').matches) return;
+  const tallest = new Map();  // the window's height with no keyboard, for each width
   const follow = () => {
-    document.body.classList.toggle('tastiera-aperta', viewport.height < 0.75 * innerHeight);
+    const whole = Math.max(tallest.get(innerWidth) ?? 0, innerHeight);
+    tallest.set(innerWidth, whole);
+    const open = viewport.height < 0.75 * whole;
+    document.body.classList.toggle('tastiera-aperta', open);
+    const covered = open && viewport.height < innerHeight;
+    document.documentElement.style.height = covered ? `${Math.floor(viewport.height)}px` : '';
   };
   viewport.addEventListener('resize', follow);
   follow();
@@ -352,6 +428,22 @@ export function lineMirror(field, send) {
       if (active(event) && editsText(event)) event.stopImmediatePropagation();
     }, true);
   }
+  // A hardware keyboard's line keys edit the field too, as the game's line
+  // editor would edit the line: Ctrl+U all of it, Ctrl+W and Ctrl+Backspace
+  // the last word and the blanks after it.
+  const lineKeys = {
+    u: () => '',
+    w: (text) => text.replace(/[^ \t]*[ \t]*$/, ''),
+    Backspace: (text) => text.replace(/[^ \t]*[ \t]*$/, ''),
+  };
+  document.addEventListener('keydown', (event) => {
+    const edit = lineKeys[event.key.length === 1 ? event.key.toLowerCase() : event.key];
+    if (!active(event) || !event.ctrlKey || event.altKey || event.metaKey || event.shiftKey || !edit) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    field.value = edit(field.value);
+    follow();
+  }, true);
   // The emulator empties the field when it loses the focus: the line is
   // put back when it comes back.
   field.addEventListener('focus', () => {

@@ -40,6 +40,17 @@ function fontSizeFor(width, height) {
   return Math.max(12, Math.min(20, byWidth, byHeight));
 }
 
+// A zoom asks for larger text: the font is the one the window would have
+// unzoomed, so it grows as asked instead of shrinking to keep eighty
+// columns (the game lays its rows out for fewer). The least pixel ratio
+// seen is taken for no zoom.
+let leastPixelRatio = devicePixelRatio;
+function fontSizeIn(box) {
+  leastPixelRatio = Math.min(leastPixelRatio, devicePixelRatio);
+  const zoom = devicePixelRatio / leastPixelRatio;
+  return fontSizeFor(box.clientWidth * zoom, box.clientHeight * zoom);
+}
+
 // The cells each character takes, counted with the game's own tables (its
 // module's), so that the emulator and the game never part over an emoji or
 // a wide letter; the emulator's own tables are Unicode 6's. Until a module
@@ -127,7 +138,7 @@ async function main() {
   }
   progress.hidden = true;
   const [, {
-    TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses, swipeScrolls, keyboardMakesRoom,
+    TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses, fingerGestures, keyboardMakesRoom,
     lineMirror,
   }, { keepForOffline }, { Terminal }, { FitAddon },
     { default: createDadi }] = loaded.map((script) => script.module);
@@ -139,7 +150,7 @@ async function main() {
     convertEol: true,  // the game ends its lines with \n alone, as on a terminal's output
     cursorBlink: false,  // a blinking cursor keeps an idle page busy
     fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Consolas, Menlo, monospace',
-    fontSize: fontSizeFor(box.clientWidth, box.clientHeight),
+    fontSize: fontSizeIn(box),
     theme,
     scrollback: 1000,
     allowProposedApi: true,  // the game's widths below
@@ -159,12 +170,16 @@ async function main() {
   }
   fit.fit();
   new ResizeObserver(() => {
-    terminal.options.fontSize = fontSizeFor(box.clientWidth, box.clientHeight);
+    terminal.options.fontSize = fontSizeIn(box);
     fit.fit();
   }).observe(box);
-  // A tap anywhere on the terminal brings up a phone's keyboard.
-  box.addEventListener('pointerup', () => terminal.focus());
-  swipeScrolls(box, terminal);
+  // Told to screen readers alone: a line more under the game would take a
+  // row from it, and clear the selection with it; a phone says a copy itself.
+  const copied = document.getElementById('copiato');
+  fingerGestures(box, terminal, () => {
+    copied.textContent = '';
+    copied.textContent = 'Testo copiato negli appunti.';
+  });
   keyboardMakesRoom();
   const wakeCaret = quietCaret(terminal.textarea, () => screenReader.checked);
   // The switch shows what the page does, after any navigation too: a
