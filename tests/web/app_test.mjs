@@ -204,8 +204,10 @@ describe('the page as an app', () => {
     writeFileSync(style, `${oldStyle}\n/* seconda */\n`);
     await game.tab.reload();
     await game.waitFor(texts.menu);
+    // The new worker fetches and checks every file first: on a busy machine
+    // that takes a while.
     await waitInPage(game.tab, () => !document.getElementById('versione').hidden, undefined,
-      { what: 'the new version offered' });
+      { what: 'the new version offered', timeout: 30000 });
     await game.tab.evaluate(() => document.getElementById('aggiorna').click());
     await waitInPage(game.tab, async () => (await caches.keys()).join() === 'dadi-seconda /', undefined,
       { what: 'the new version kept alone' });
