@@ -183,6 +183,14 @@ describe('the page on a phone', () => {
     // A tap brings the keyboard up.
     await game.tab.tap('#terminale');
     assert.equal(await focused(), true);
+    // A word of wide letters, each two cells.
+    await tap(game, menu, 'Due giocatori');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await game.tab.insertText('李小龍 Rossi');
+    await expectLine(game, 'nome = 李小龍 Rossi');
+    const name = await whereIs(game, '李小龍');
+    await game.tab.longPress(name.x, name.y);
+    assert.equal(await game.tab.clipboardText(), '李小龍');
     await game.close();
   });
 

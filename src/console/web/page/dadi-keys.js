@@ -190,13 +190,18 @@ export function fingerGestures(box, terminal, copied) {
       row: terminal.buffer.active.viewportY + Math.max(0, Math.min(terminal.rows - 1, row)),
     };
   };
+  // Counted in cells: a wide letter's second cell is no blank.
   const selectWordAt = ({ column, row }) => {
-    const text = terminal.buffer.active.getLine(row)?.translateToString(false) ?? '';
-    if (text[column] === undefined || text[column] === ' ') return false;
+    const line = terminal.buffer.active.getLine(row);
+    const blank = (x) => {
+      const cell = line.getCell(x);
+      return !cell || (cell.getWidth() !== 0 && (cell.getChars() === '' || cell.getChars() === ' '));
+    };
+    if (!line || blank(column)) return false;
     let first = column;
-    while (first > 0 && text[first - 1] !== ' ') --first;
+    while (first > 0 && !blank(first - 1)) --first;
     let last = column;
-    while (last + 1 < text.length && text[last + 1] !== ' ') ++last;
+    while (last + 1 < terminal.cols && !blank(last + 1)) ++last;
     terminal.select(first, row, last - first + 1);
     return true;
   };
