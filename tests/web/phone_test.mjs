@@ -61,6 +61,9 @@ const inView = (game) => game.tab.evaluate(() => {
   };
 });
 
+// What the terminal's hidden field holds: the line, at a line read on a phone.
+const fieldText = (game) => game.tab.evaluate(() => globalThis.dadiTerminal.textarea.value);
+
 const menu = ['Informazioni sul gioco', 'Gioca contro computer', 'Due giocatori', 'Esci'];
 const totals = (rows) => rows.filter((row) => /^Punteggio totale = [0-9]+$/.test(row)).length;
 
@@ -248,7 +251,7 @@ describe('the page on a phone', () => {
     // As Chrome on Android gives it: the key 229, then the text.
     await game.tab.unidentifiedKey();
     await game.tab.insertText('x');
-    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.value), 'Luxigi');
+    assert.equal(await fieldText(game), 'Luxigi');
     await tap(game, ['Conferma'], 'Conferma');
     await expectWhole(game, 'Credito Mario = 100 --', 'Credito Luxigi = 100');
     await game.close();
@@ -262,13 +265,13 @@ describe('the page on a phone', () => {
     await game.tab.press('Control+Backspace');
     await game.tab.insertText('Bianchi');
     await expectLine(game, 'nome = Mario Bianchi');
-    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.value), 'Mario Bianchi');
+    assert.equal(await fieldText(game), 'Mario Bianchi');
     await tap(game, ['Conferma'], 'Conferma');
     await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
     await game.tab.insertText('Anna');
     await game.tab.press('Control+u');
     await game.tab.insertText('Luigi');
-    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.value), 'Luigi');
+    assert.equal(await fieldText(game), 'Luigi');
     await tap(game, ['Conferma'], 'Conferma');
     await expectWhole(game, 'Credito Mario Bianchi = 100 --', 'Credito Luigi = 100');
     await game.close();

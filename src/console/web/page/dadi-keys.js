@@ -436,11 +436,8 @@ export function lineMirror(field, send) {
   // A hardware keyboard's line keys edit the field too, as the game's line
   // editor would edit the line: Ctrl+U all of it, Ctrl+W and Ctrl+Backspace
   // the last word and the blanks after it.
-  const lineKeys = {
-    u: () => '',
-    w: (text) => text.replace(/[^ \t]*[ \t]*$/, ''),
-    Backspace: (text) => text.replace(/[^ \t]*[ \t]*$/, ''),
-  };
+  const withoutLastWord = (text) => text.replace(/[^ \t]*[ \t]*$/, '');
+  const lineKeys = { u: () => '', w: withoutLastWord, Backspace: withoutLastWord };
   document.addEventListener('keydown', (event) => {
     const edit = lineKeys[event.key.length === 1 ? event.key.toLowerCase() : event.key];
     if (!active(event) || !event.ctrlKey || event.altKey || event.metaKey || event.shiftKey || !edit) return;
