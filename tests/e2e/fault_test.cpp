@@ -23,6 +23,7 @@ struct BlockingPoint {
   const char* name;
   std::function<void(PtySession&)> reach;
   std::string_view on_screen;  // shows there, and again when the screen is painted anew
+  bool real_waits = false;     // the game's own 1.5 s, to be caught inside one
 };
 
 void PrintTo(const BlockingPoint& point, std::ostream* out) { *out << point.name; }
@@ -43,15 +44,15 @@ void at_key_read(PtySession& game) {
 
 void in_a_wait(PtySession& game) {
   at_key_read(game);
-  game.type("k");
-  std::this_thread::sleep_for(300ms);  // well inside the 1500 ms wait
+  // Taken, the key starts the 1500 ms wait.
+  ASSERT_TRUE(game.type_and_wait_taken("k"));
 }
 
 const BlockingPoint blocking_points[] = {
     {"LineRead", at_line_read, menu_prompt},
     {"Pause", at_pause, pause_prompt},
     {"KeyRead", at_key_read, "Lancia il dado Anna  "},
-    {"Wait", in_a_wait, "Punteggio totale = "},
+    {"Wait", in_a_wait, "Punteggio totale = ", true},
 };
 
 struct SignalCase {
@@ -66,7 +67,7 @@ void PrintTo(const SignalCase& c, std::ostream* out) {
 class SignalAtABlockingPoint : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(SignalAtABlockingPoint, EndsTheGameWithTheTerminalAsItWas) {
-  PtySession game;
+  PtySession game({.real_waits = GetParam().point.real_waits});
   const termios& before = game.initial_settings();
   GetParam().point.reach(game);
   game.send_signal(GetParam().signal_number);
@@ -100,7 +101,7 @@ TEST_P(StopAndContinue, GivesTheShellItsTerminalAndTakesItBack) {
   PtySession shell({.in_shell = true});
   ASSERT_TRUE(shell.wait_for("$ "));
   const termios shell_settings = shell.settings();
-  shell.type(std::string(DADI_BINARY) + "\n");
+  shell.type(std::string(GetParam().real_waits ? DADI_REAL_WAITS_BINARY : DADI_BINARY) + "\n");
   GetParam().reach(shell);
   const termios game_settings = shell.settings();
   EXPECT_FALSE(game_settings.c_lflag & (ICANON | ECHO));
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StopAndContinue, testing::ValuesIn(blocking_poi
 class TerminalClosedUnderTheGame : public testing::TestWithParam<BlockingPoint> {};
 
 TEST_P(TerminalClosedUnderTheGame, HangUpEndsIt) {
-  PtySession game;
+  PtySession game({.real_waits = GetParam().real_waits});
   GetParam().reach(game);
   game.close_terminal();
   const std::optional<int> status = game.wait_exit(3s);
@@ -139,7 +140,7 @@ TEST_P(TerminalClosedUnderTheGame, HangUpEndsIt) {
 }
 
 TEST_P(TerminalClosedUnderTheGame, WithHangUpIgnoredFailingReadsAndWritesEndIt) {
-  PtySession game({.ignore_hangup = true});
+  PtySession game({.ignore_hangup = true, .real_waits = GetParam().real_waits});
   GetParam().reach(game);
   game.close_terminal();
   const std::optional<int> status = game.wait_exit(5s);

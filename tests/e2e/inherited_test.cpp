@@ -98,12 +98,14 @@ TEST(PasteMode, MarkersAroundAPastedBetAreNoKeyPress) {
   ASSERT_TRUE(game.wait_for("Anna fai la tua puntata = "));
   game.type("10\n");
   ASSERT_TRUE(game.wait_for("Bruno fai la tua puntata = "));
-  game.type("\x1b[200~20\n\x1b[201~");
+  ASSERT_TRUE(game.type_and_wait_taken("\x1b[200~20\n\x1b[201~"));
   ASSERT_TRUE(game.wait_for("Lancia il dado Anna  "));
-  EXPECT_FALSE(game.shows_within("Punteggio totale", 2500ms))
+  // Taken for a key, the marker would have had the value out after one of
+  // the quick build's 30 ms waits; the key after it shows that it would.
+  EXPECT_FALSE(game.shows_within("Punteggio totale", 300ms))
       << "the end marker threw Anna's die";
   game.type("z");
-  EXPECT_TRUE(game.wait_for("Punteggio totale = ", 3s));
+  EXPECT_TRUE(game.wait_for("Punteggio totale = "));
 }
 
 // A terminfo entry of our own, compiled by tic into a folder of the test's.

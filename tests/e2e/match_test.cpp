@@ -49,13 +49,18 @@ void end_at_the_menu(PtySession& game) {
   EXPECT_TRUE(exited_with(game.wait_exit(), 0));
 }
 
-// Presses a key at the side's throw prompt and checks that its value waits
-// for the pause that follows.
-void throw_for(PtySession& game, const std::string& name) {
+// How long one of the game's waits lasts in each build the tests drive.
+constexpr auto real_wait = 1500ms;
+constexpr auto quick_wait = 30ms;
+
+// Presses a key at the side's throw prompt and checks that its value came
+// after a wait: never sooner than one after the key.
+void throw_for(PtySession& game, const std::string& name, std::chrono::milliseconds wait) {
   ASSERT_TRUE(game.wait_for("Lancia il dado " + name + "  "));
+  const auto pressed = std::chrono::steady_clock::now();
   game.type("z");
-  EXPECT_FALSE(game.shows_within("Punteggio totale", 1000ms)) << "the value comes after a wait";
   ASSERT_TRUE(game.wait_for("Punteggio totale = "));
+  EXPECT_GE(std::chrono::steady_clock::now() - pressed, wait) << "the value came early";
 }
 
 TEST(MatchOnATerminal, TwoPlayersPlayAWholeSet) {
@@ -72,8 +77,8 @@ TEST(MatchOnATerminal, TwoPlayersPlayAWholeSet) {
   game.type("20\n");
   for (int number = 1; number <= 5; ++number) {
     ASSERT_TRUE(game.wait_for("Lancio numero " + std::to_string(number)));
-    throw_for(game, "Anna");
-    throw_for(game, "Bruno");
+    throw_for(game, "Anna", quick_wait);
+    throw_for(game, "Bruno", quick_wait);
     game.type("z");  // pressed during the wait: kept for the screen's last key read
   }
   ASSERT_TRUE(game.wait_for(continue_prompt));
@@ -97,8 +102,9 @@ TEST(MatchOnATerminal, TwoPlayersPlayAWholeSet) {
   end_at_the_menu(game);
 }
 
+// With the game's own waits, as a player sits through them.
 TEST(MatchOnATerminal, OnePlayerPlaysAWholeSetAgainstTheComputer) {
-  PtySession game;
+  PtySession game({.real_waits = true});
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.type("p\n");
   ASSERT_TRUE(game.wait_for("Giocatore 1 inserisci il tuo nome = "));
@@ -107,7 +113,7 @@ TEST(MatchOnATerminal, OnePlayerPlaysAWholeSetAgainstTheComputer) {
   game.type("40\n");
   for (int number = 1; number <= 5; ++number) {
     ASSERT_TRUE(game.wait_for("Lancio numero " + std::to_string(number)));
-    throw_for(game, "Anna");
+    throw_for(game, "Anna", real_wait);
     // The computer throws with no key press.
     ASSERT_TRUE(game.wait_for("Lancia il dado computer "));
     ASSERT_TRUE(game.wait_for("Punteggio totale = "));

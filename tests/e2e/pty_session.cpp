@@ -54,7 +54,8 @@ void set_or_unset(const char* name, const std::optional<std::string>& value) {
     ::execl("/bin/bash", "bash", "--norc", "--noprofile", "--noediting", "-i",
             static_cast<char*>(nullptr));
   } else {
-    const char* program = options.program.empty() ? DADI_BINARY : options.program.c_str();
+    const char* game = options.real_waits ? DADI_REAL_WAITS_BINARY : DADI_BINARY;
+    const char* program = options.program.empty() ? game : options.program.c_str();
     std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& argument : options.arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -96,6 +97,7 @@ PtySession::PtySession(Options options) {
     initial_settings_ = settings();
   }
 
+  in_shell_ = options.in_shell;
   pid_ = ::fork();
   if (pid_ < 0) fail("fork");
   if (pid_ == 0) {
@@ -215,6 +217,28 @@ bool PtySession::wait_for_more(std::chrono::milliseconds timeout) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     read_available(std::min(left, std::chrono::milliseconds(50)));
+  }
+  return true;
+}
+
+unsigned long long PtySession::bytes_read_by_game() const {
+  const std::optional<pid_t> game = in_shell_ ? game_in_shell() : std::optional<pid_t>(pid_);
+  if (!game) return 0;
+  FILE* file = std::fopen(("/proc/" + std::to_string(*game) + "/io").c_str(), "r");
+  if (file == nullptr) return 0;
+  unsigned long long bytes = 0;
+  const bool found = std::fscanf(file, "rchar: %llu", &bytes) == 1;
+  std::fclose(file);
+  return found ? bytes : 0;
+}
+
+bool PtySession::type_and_wait_taken(std::string_view keys, std::chrono::milliseconds timeout) {
+  const unsigned long long before = bytes_read_by_game();
+  type(keys);
+  const auto deadline = Clock::now() + timeout;
+  while (bytes_read_by_game() < before + keys.size()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;
 }

@@ -53,6 +53,9 @@ class PtySession {
     rlim_t address_space_limit = 0;
     // The game's command-line arguments.
     std::vector<std::string> arguments{};
+    // The game with its waits as long as a player meets them; otherwise the
+    // build whose waits are a fiftieth of that, for tests not about them.
+    bool real_waits = false;
     // Another program in the game's place, when not empty (the bench's baseline).
     std::string program{};
   };
@@ -72,6 +75,12 @@ class PtySession {
 
   // Waits for anything new after what earlier waits found.
   bool wait_for_more(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+  // Types `keys` and waits until the game has read them all from the
+  // terminal (its count of bytes read has grown by as many); true when it
+  // did within `timeout`.
+  bool type_and_wait_taken(std::string_view keys,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
   // Whether `text` shows, within `period`, after what earlier waits found.
   bool shows_within(std::string_view text, std::chrono::milliseconds period);
@@ -108,9 +117,13 @@ class PtySession {
   const rusage& usage() const { return usage_; }
 
  private:
+  // The bytes the game has read so far, all files together (/proc's rchar).
+  unsigned long long bytes_read_by_game() const;
+
   // Reads once what arrives within `timeout`; true when something did.
   bool read_available(std::chrono::milliseconds timeout);
 
+  bool in_shell_ = false;
   int master_ = -1;
   int slave_ = -1;
   int output_fd_ = -1;

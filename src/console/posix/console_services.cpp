@@ -15,6 +15,7 @@
 #include "console/posix/terminal.hpp"
 #include "console/posix/input_buffer.hpp"
 #include "console/posix/write_all.hpp"
+#include "console/wait_length.hpp"
 
 namespace console {
 namespace {
@@ -74,7 +75,7 @@ void read_key() {
 
 void wait_ms(int milliseconds) {
   flush_game_output();
-  blocking::until(blocking::deadline_after(milliseconds));
+  blocking::until(blocking::deadline_after(wait_length_ms(milliseconds)));
 }
 
 void end_process(int status) {

@@ -15,6 +15,7 @@
 #include "console/console.hpp"
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
+#include "console/wait_length.hpp"
 #include "console/web/page_bridge.hpp"
 #include "console/web/page_keyboard.hpp"
 #include "console/web/page_screen.hpp"
@@ -72,7 +73,7 @@ void read_key() {
 // has the screen laid out again for it.
 void wait_ms(int milliseconds) {
   flush_game_output();
-  const double deadline = emscripten_get_now() + milliseconds;
+  const double deadline = emscripten_get_now() + wait_length_ms(milliseconds);
   for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
     if (page::pause(static_cast<int>(std::ceil(deadline - now)))) page_keyboard::on_new_width();
   }

@@ -14,6 +14,7 @@
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/key_presses.hpp"
+#include "console/wait_length.hpp"
 #include "console/windows/console_streams.hpp"
 #include "console/windows/wide_text.hpp"
 
@@ -161,7 +162,7 @@ void read_key() {
 
 void wait_ms(int milliseconds) {
   flush_game_output();
-  Sleep(static_cast<DWORD>(milliseconds));
+  Sleep(static_cast<DWORD>(wait_length_ms(milliseconds)));
 }
 
 void end_process(int status) {
