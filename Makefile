@@ -124,13 +124,20 @@ endif
 screenshots: build
 	doc/screenshots/make_screenshots.sh build/dadi doc/screenshots
 
-# Fuzzes the whole game for FUZZ_TIME seconds (clang with libFuzzer, ASan and UBSan).
+# Each fuzz target for its share of FUZZ_TIME seconds (clang with libFuzzer,
+# ASan and UBSan), from its kept corpus (tests/fuzz/corpus/TARGET); what it
+# finds new goes to build-fuzz/corpus/TARGET, a failing input beside it.
+FUZZ_TARGETS := game line_editing layout input_reads
 fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build-fuzz/corpus
-	./build-fuzz/tests/fuzz/dadi_fuzzer -max_total_time=$(FUZZ_TIME) -timeout=10 \
-	  -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$target; \
+	  echo "fuzzing $$target for $$(( $(FUZZ_TIME) / $(words $(FUZZ_TARGETS)) )) s"; \
+	  ./build-fuzz/tests/fuzz/dadi_fuzz_$$target -max_total_time=$$(( $(FUZZ_TIME) / $(words $(FUZZ_TARGETS)) )) \
+	    -timeout=10 -print_final_stats=1 -artifact_prefix=build-fuzz/$$target- \
+	    build-fuzz/corpus/$$target tests/fuzz/corpus/$$target || exit 1; \
+	done
 
 clean:
 	rm -rf build build-portable build-sanitize build-windows build-fuzz build-wasm build-web

@@ -1,29 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "fuzz/corpus_replay.hpp"
 #include "fuzz/fuzz_input.hpp"
+#include "fuzz/input_reads_oracle.hpp"
+#include "fuzz/layout_oracle.hpp"
 
 namespace {
 
-// Every input the fuzzer starts from, and every one it found worth keeping
-// here, plays through to a clean end.
-TEST(FuzzCorpus, EveryInputPlaysToACleanEnd) {
-  std::size_t played = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(DADI_FUZZ_CORPUS)) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    const GameRun run = play_fuzz_input(bytes.data(), bytes.size());
-    EXPECT_TRUE(run.ended) << entry.path();
-    EXPECT_EQ(run.exit_status, 0) << entry.path();
-    ++played;
-  }
-  EXPECT_GE(played, 10U);
+// Every input the game's fuzzer starts from, and every one it found worth
+// keeping, plays through to a clean end.
+TEST(FuzzCorpus, EveryGameInputPlaysToACleanEnd) {
+  replay_corpus("game", [](const std::uint8_t* data, std::size_t size) -> std::string {
+    const GameRun run = play_fuzz_input(data, size);
+    if (!run.ended) return "the game did not end";
+    if (run.exit_status != 0) return "ended with status " + std::to_string(run.exit_status);
+    return {};
+  });
+}
+
+TEST(FuzzCorpus, EveryLayoutInputHoldsTheLayoutsRules) { replay_corpus("layout", check_layout); }
+
+TEST(FuzzCorpus, EveryInputReadsTheSameInAnyChunks) {
+  replay_corpus("input_reads", check_input_reads);
 }
 
 }  // namespace

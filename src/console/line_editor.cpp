@@ -106,7 +106,9 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, Window window,
                                              std::string& echo) {
   if (byte == '\n' || byte == '\r') {
     line_ += '\n';
-    echo += '\n';
+    // An erase back to a row's start left the cursor where a line break
+    // after the full row before would: the next row starts there.
+    echo += at_row_start_ ? '\r' : '\n';
     return Outcome::line_ended;
   }
   if (is_key(byte, keys_.end_of_file)) {

@@ -158,7 +158,11 @@ std::vector<std::string> lay_out(std::string_view row, std::size_t width) {
     const std::size_t middle = 2 * before + text_cells_;
     const bool centred = before > 0 && middle + 2 * centred_within >= screen_width &&
                          middle <= screen_width + 2 * centred_within;
-    return {std::string(centred ? (width - text_cells_) / 2 : 0, ' ') + std::string(text)};
+    std::string laid_out = std::string(centred ? (width - text_cells_) / 2 : 0, ' ') + std::string(text);
+    // A tab within the text goes to another stop once the text has moved:
+    // the indent gives way where the row would no longer fit.
+    while (laid_out.starts_with(' ') && cells(laid_out) > width) laid_out.erase(0, 1);
+    return {laid_out};
   }
   std::vector<Word> words = words_of(text);
   std::string_view trailing;

@@ -80,25 +80,28 @@ void take_rest_of_character(char first, std::string* taken = nullptr) {
 }
 
 // Whether the code point waiting next would join the last character of
-// `text` (a combining accent after its letter, say). A code point is
-// looked at only when all its bytes are already in the input's buffer, so
-// that one that joins nothing can be put back whole; it is taken when it
-// joins.
+// `text` (a combining accent after its letter, say): it is taken when it
+// joins, and put back whole when it does not, though it came in the next
+// chunk of input (the buffers keep a code point for that).
 bool take_joining_code_point(std::string& text) {
   const auto next = std::cin.peek();
   if (next == std::istream::traits_type::eof() || next < 0x80) return false;  // no ASCII joins
   const std::size_t needed = utf8::length(static_cast<unsigned char>(next));
-  if (needed < 2 || std::cin.rdbuf()->in_avail() < static_cast<std::streamsize>(needed)) {
-    return false;
+  if (needed < 2) return false;
+  // Straight from the buffer: an end met on the way is the next read's to meet.
+  std::streambuf& input = *std::cin.rdbuf();
+  std::string code_point;
+  while (code_point.size() < needed) {
+    const auto byte = input.sbumpc();
+    if (byte == std::istream::traits_type::eof()) break;
+    code_point += static_cast<char>(byte);
   }
-  char bytes[4];
-  for (std::size_t k = 0; k < needed; ++k) bytes[k] = static_cast<char>(std::cin.get());
-  const std::string joined = text + std::string(bytes, needed);
-  if (text_cells::last_cluster_start(joined) < text.size()) {
+  const std::string joined = text + code_point;
+  if (code_point.size() == needed && text_cells::last_cluster_start(joined) < text.size()) {
     text = joined;
     return true;
   }
-  for (std::size_t k = needed; k-- > 0;) std::cin.putback(bytes[k]);
+  for (std::size_t k = code_point.size(); k-- > 0;) input.sputbackc(code_point[k]);
   return false;
 }
 

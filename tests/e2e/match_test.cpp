@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <map>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/pty_session.hpp"
@@ -102,9 +104,8 @@ TEST(MatchOnATerminal, TwoPlayersPlayAWholeSet) {
   end_at_the_menu(game);
 }
 
-// With the game's own waits, as a player sits through them.
 TEST(MatchOnATerminal, OnePlayerPlaysAWholeSetAgainstTheComputer) {
-  PtySession game({.real_waits = true});
+  PtySession game;
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.type("p\n");
   ASSERT_TRUE(game.wait_for("Giocatore 1 inserisci il tuo nome = "));
@@ -113,7 +114,7 @@ TEST(MatchOnATerminal, OnePlayerPlaysAWholeSetAgainstTheComputer) {
   game.type("40\n");
   for (int number = 1; number <= 5; ++number) {
     ASSERT_TRUE(game.wait_for("Lancio numero " + std::to_string(number)));
-    throw_for(game, "Anna", real_wait);
+    throw_for(game, "Anna", quick_wait);
     // The computer throws with no key press.
     ASSERT_TRUE(game.wait_for("Lancia il dado computer "));
     ASSERT_TRUE(game.wait_for("Punteggio totale = "));
@@ -133,6 +134,32 @@ TEST(MatchOnATerminal, OnePlayerPlaysAWholeSetAgainstTheComputer) {
       << screen;
   game.type("2\n");
   end_at_the_menu(game);
+}
+
+// The game's own waits, as a player sits through them: each value and
+// each total comes a whole 1.5 s after what came before it, and a key
+// pressed meanwhile is kept, unseen, for the key read after them.
+TEST(WaitsOnATerminal, EachStepOfAThrowComesAfterTheGamesOwnWait) {
+  PtySession game({.real_waits = true});
+  ASSERT_TRUE(game.wait_for(menu_prompt));
+  game.type("p\nAnna\n10\n");
+  ASSERT_TRUE(game.wait_for("Lancia il dado Anna  "));
+  auto since = std::chrono::steady_clock::now();
+  game.type("z");
+  for (const std::string_view step :
+       {"Punteggio totale = ", "Lancia il dado computer ", "Punteggio totale = "}) {
+    ASSERT_TRUE(game.wait_for(step));
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_GE(now - since, real_wait) << "\"" << step << "\" came early";
+    since = now;
+  }
+  // During the last wait, before the computer's total.
+  game.type("k");
+  ASSERT_TRUE(game.wait_for("Lancio numero 2")) << "the key was lost";
+  EXPECT_EQ(game.output().find('k', game.output().find("Lancio numero 1")), std::string::npos)
+      << "a key pressed during a wait is never echoed";
+  game.send_signal(SIGINT);
+  EXPECT_TRUE(killed_by(game.wait_exit(), SIGINT));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "support/virtual_terminal.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 VirtualTerminal::VirtualTerminal(std::size_t columns, std::size_t rows)
     : columns_(columns), cells_(rows, std::string(columns, ' ')) {}
@@ -24,7 +24,7 @@ void VirtualTerminal::write(std::string_view bytes) {
           cells_[below].assign(columns_, ' ');
         }
       } else {
-        ADD_FAILURE() << "a sequence this terminal does not know: " << sequence_.substr(1);
+        fault("a sequence this terminal does not know: " + sequence_.substr(1));
       }
       pending_wrap_ = false;
       sequence_.clear();
@@ -43,7 +43,7 @@ void VirtualTerminal::write(std::string_view bytes) {
     } else if (byte >= 0x20 && byte < 0x7f) {
       put(byte);
     } else {
-      ADD_FAILURE() << "a byte this terminal does not show: " << static_cast<int>(byte);
+      fault("a byte this terminal does not show: " + std::to_string(static_cast<int>(byte)));
     }
   }
 }
@@ -64,6 +64,7 @@ void VirtualTerminal::put(char glyph) {
   if (pending_wrap_) {
     column_ = 0;
     pending_wrap_ = false;
+    ++rows_wrapped_;
     line_feed();
   }
   cells_[row_][column_] = glyph;
@@ -87,4 +88,13 @@ std::size_t VirtualTerminal::parameter(std::string_view digits) const {
   std::size_t value = 0;
   for (const char digit : digits) value = value * 10 + static_cast<std::size_t>(digit - '0');
   return digits.empty() ? 1 : value;
+}
+
+void VirtualTerminal::fault(const std::string& what) {
+  if (on_fault != nullptr) {
+    on_fault(what);
+    return;
+  }
+  std::fprintf(stderr, "model terminal: %s\n", what.c_str());
+  std::abort();
 }

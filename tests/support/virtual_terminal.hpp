@@ -22,10 +22,14 @@ class XtermMoves : public CursorMoves {
 // A window of an xterm-like terminal, enough to check the line editor's
 // echo against what a screen would show: one-cell ASCII glyphs, automatic
 // margins with the pending wrap of a full row, CR, LF (as CR LF), tabs to
-// stops of 8, and the moves CUU, CUF and ED 0. Whatever else it is sent
-// fails the test.
+// stops of 8, and the moves CUU, CUF and ED 0. Whatever else it is sent is
+// a fault: reported through `on_fault`, which the test suites make a
+// failure of the test (virtual_terminal_in_tests.cpp); without it, said on
+// standard error and aborted, as a fuzzer wants a finding.
 class VirtualTerminal {
  public:
+  static inline void (*on_fault)(const std::string& what) = nullptr;
+
   VirtualTerminal(std::size_t columns, std::size_t rows);
 
   void write(std::string_view bytes);
@@ -38,16 +42,22 @@ class VirtualTerminal {
   std::size_t cursor_row() const { return row_; }
   // The cursor's column; `columns` while a full row waits to wrap.
   std::size_t cursor_column() const { return pending_wrap_ ? columns_ : column_; }
+  // Whether a full row waits to wrap at the next glyph.
+  bool wrap_pending() const { return pending_wrap_; }
+  // The glyphs so far that found their row full and went on the next.
+  std::size_t rows_wrapped() const { return rows_wrapped_; }
 
  private:
   void put(char glyph);
   void line_feed();
   std::size_t parameter(std::string_view digits) const;
+  static void fault(const std::string& what);
 
   std::size_t columns_;
   std::vector<std::string> cells_;
   std::size_t row_ = 0;
   std::size_t column_ = 0;
   bool pending_wrap_ = false;
+  std::size_t rows_wrapped_ = 0;
   std::string sequence_;  // an escape sequence not yet ended
 };

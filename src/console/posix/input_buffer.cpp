@@ -32,37 +32,38 @@ std::size_t read_standard_input(char* into, std::size_t size) {
 
 }  // namespace
 
-InputBuffer::int_type InputBuffer::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+std::string InputBuffer::next_chunk() {
   console::flush_game_output();
   const bool from_keyboard = terminal::lines_come_from_keyboard();
-  std::size_t got = from_keyboard ? keyboard::read_line(buffer_, chunk)
-                                  : read_standard_input(buffer_, chunk);
-  std::size_t start = 0;
-  if (!started_ && !from_keyboard) {
-    // A file from Notepad may start with UTF-8's byte-order mark, cut
-    // across reads from a pipe: it is no text.
-    while (got > 0 && byte_order_mark::may_begin(std::string_view(buffer_, got), byte_order_mark::utf8)) {
-      const std::size_t more = read_standard_input(buffer_ + got, chunk - got);
-      if (more == 0) break;
-      got += more;
+  char bytes[chunk + 8];  // room to complete the chunk's last character
+  for (;;) {
+    std::size_t got = from_keyboard ? keyboard::read_line(bytes, chunk)
+                                    : read_standard_input(bytes, chunk);
+    std::size_t start = 0;
+    if (!started_ && !from_keyboard) {
+      // A file from Notepad may start with UTF-8's byte-order mark, cut
+      // across reads from a pipe: it is no text.
+      while (got > 0 && byte_order_mark::may_begin(std::string_view(bytes, got), byte_order_mark::utf8)) {
+        const std::size_t more = read_standard_input(bytes + got, chunk - got);
+        if (more == 0) break;
+        got += more;
+      }
+      if (std::string_view(bytes, got).starts_with(byte_order_mark::utf8)) {
+        start = byte_order_mark::utf8.size();
+      }
     }
-    if (std::string_view(buffer_, got).starts_with(byte_order_mark::utf8)) {
-      start = byte_order_mark::utf8.size();
+    started_ = true;
+    if (!from_keyboard) {
+      // A mark read apart from its letter would be no part of it.
+      for (std::size_t missing = utf8::missing_bytes({bytes, got});
+           missing > 0 && got + missing <= sizeof bytes;
+           missing = utf8::missing_bytes({bytes, got})) {
+        const std::size_t more = read_standard_input(bytes + got, missing);
+        if (more == 0) break;
+        got += more;
+      }
     }
+    // A chunk that held the mark alone is no end: the input goes on.
+    if (got == 0 || got > start) return std::string(bytes + start, got - start);
   }
-  started_ = true;
-  if (!from_keyboard) {
-    // A mark read apart from its letter would be no part of it.
-    for (std::size_t missing = utf8::missing_bytes({buffer_, got});
-         missing > 0 && got + missing <= sizeof buffer_;
-         missing = utf8::missing_bytes({buffer_, got})) {
-      const std::size_t more = read_standard_input(buffer_ + got, missing);
-      if (more == 0) break;
-      got += more;
-    }
-  }
-  if (got == start) return got == 0 ? traits_type::eof() : underflow();
-  setg(buffer_, buffer_ + start, buffer_ + got);
-  return traits_type::to_int_type(*gptr());
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <streambuf>
+#include <string>
+
+#include "console/chunked_input.hpp"
 
 // The buffer under std::cin, the reading half of what ScreenBuffer is to
 // std::cout: standard input from a file or a pipe as it comes, from the
 // keyboard's own terminal one edited line at a time. A UTF-8 byte-order
 // mark that starts a file or a pipe is skipped, and a character cut between
 // two reads is waited for: what is handed out ends with whole characters.
-class InputBuffer : public std::streambuf {
+class InputBuffer : public ChunkedInput {
  protected:
-  int_type underflow() override;
+  std::string next_chunk() override;
 
  private:
   static constexpr std::size_t chunk = 4096;
-  char buffer_[chunk + 8];  // room to complete the chunk's last character
   bool started_ = false;  // whether anything was read yet
 };

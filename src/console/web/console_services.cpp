@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <streambuf>
 
+#include "console/chunked_input.hpp"
 #include "console/colour_preference.hpp"
 #include "console/console.hpp"
 #include "console/error_output.hpp"
@@ -28,19 +28,13 @@ namespace {
 constexpr char game_colours[] = "\x1b[107m\x1b[94m";
 
 // std::cin's buffer: each line typed in the page, edited with echo.
-class PageInput : public std::streambuf {
+class PageInput : public ChunkedInput {
  protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  std::string next_chunk() override {
     flush_game_output();
-    const std::size_t got = page_keyboard::read_line(buffer_, sizeof buffer_);
-    if (got == 0) return traits_type::eof();
-    setg(buffer_, buffer_, buffer_ + got);
-    return traits_type::to_int_type(*gptr());
+    char line[4096];
+    return std::string(line, page_keyboard::read_line(line, sizeof line));
   }
-
- private:
-  char buffer_[4096];
 };
 
 }  // namespace

@@ -61,8 +61,7 @@ std::size_t ConsoleOutput::width() const {
   return static_cast<std::size_t>(info.dwSize.X);
 }
 
-ConsoleInput::int_type ConsoleInput::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+std::string ConsoleInput::next_chunk() {
   while (!ended_) {
     wchar_t units[1024];
     DWORD read = 0;
@@ -75,19 +74,16 @@ ConsoleInput::int_type ConsoleInput::underflow() {
       typed = typed.substr(0, end_key);
       ended_ = true;
     }
-    text_ = decoder_.take(typed);
+    std::string text = decoder_.take(typed);
     // The console ends a line with CR LF; the game's reads expect LF, as the
     // C runtime's text mode gave them.
-    for (std::size_t at = text_.find("\r\n"); at != std::string::npos; at = text_.find("\r\n", at)) {
-      text_.erase(at, 1);
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+      text.erase(at, 1);
     }
-    if (echo_screen_ != nullptr && text_.find('\n') != std::string::npos) echo_screen_->row_ended();
-    if (!text_.empty()) {
-      setg(text_.data(), text_.data(), text_.data() + text_.size());
-      return traits_type::to_int_type(*gptr());
-    }
+    if (echo_screen_ != nullptr && text.find('\n') != std::string::npos) echo_screen_->row_ended();
+    if (!text.empty()) return text;
   }
-  return traits_type::eof();
+  return {};
 }
 
 std::size_t RedirectedInput::read_more(char* into, std::size_t size) {
@@ -101,18 +97,18 @@ std::size_t RedirectedInput::read_more(char* into, std::size_t size) {
 }
 
 // A mark read apart from its letter would be no part of it.
-void RedirectedInput::complete_last_character() {
-  for (std::size_t missing = utf8::missing_bytes(text_); missing > 0;
-       missing = utf8::missing_bytes(text_)) {
+void RedirectedInput::complete_last_character(std::string& text) {
+  for (std::size_t missing = utf8::missing_bytes(text); missing > 0;
+       missing = utf8::missing_bytes(text)) {
     char more[4];
     const std::size_t got = read_more(more, missing);
     if (got == 0) return;
-    text_.append(more, got);
+    text.append(more, got);
   }
 }
 
-RedirectedInput::int_type RedirectedInput::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+std::string RedirectedInput::next_chunk() {
+  std::string text;
   while (!ended_) {
     char bytes[4096];
     std::size_t got = read_more(bytes, sizeof bytes);
@@ -126,21 +122,21 @@ RedirectedInput::int_type RedirectedInput::underflow() {
       std::string_view start(bytes, got);
       encoding_ = Encoding::bytes;
       if (start.starts_with(byte_order_mark::utf8)) {
-        text_.assign(start.substr(byte_order_mark::utf8.size()));
+        text.assign(start.substr(byte_order_mark::utf8.size()));
       } else if (start.starts_with(byte_order_mark::utf16_little_endian)) {
         encoding_ = Encoding::utf16;
-        text_.clear();
+        text.clear();
         odd_byte_.assign(start.substr(byte_order_mark::utf16_little_endian.size()));
       } else {
-        text_.assign(start);
+        text.assign(start);
       }
     } else if (encoding_ == Encoding::bytes) {
-      text_.assign(bytes, got);
+      text.assign(bytes, got);
     } else {
       odd_byte_.append(bytes, got);
     }
     if (got == 0) ended_ = true;
-    if (encoding_ == Encoding::bytes) complete_last_character();
+    if (encoding_ == Encoding::bytes) complete_last_character(text);
     if (encoding_ == Encoding::utf16) {
       std::wstring units;
       const std::size_t whole = odd_byte_.size() / 2 * 2;
@@ -149,17 +145,13 @@ RedirectedInput::int_type RedirectedInput::underflow() {
                                       static_cast<unsigned char>(odd_byte_[at + 1]) << 8);
       }
       odd_byte_.erase(0, whole);
-      // What was handed out before is all read by now: only the new text.
-      text_ = decoder_.take(units);
+      text = decoder_.take(units);
     }
-    if (const std::size_t end_key = text_.find('\x1a'); end_key != std::string::npos) {
-      text_.erase(end_key);
+    if (const std::size_t end_key = text.find('\x1a'); end_key != std::string::npos) {
+      text.erase(end_key);
       ended_ = true;
     }
-    if (!text_.empty()) {
-      setg(text_.data(), text_.data(), text_.data() + text_.size());
-      return traits_type::to_int_type(*gptr());
-    }
+    if (!text.empty()) return text;
   }
-  return traits_type::eof();
+  return {};
 }

@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <string>
 
+#include "console/chunked_input.hpp"
 #include "console/cursor_moves.hpp"
 #include "console/screen_layout.hpp"
 #include "console/windows/wide_text.hpp"
@@ -54,19 +55,18 @@ class ConsoleOutput : public std::streambuf {
 // and echoed by the console. Ctrl-Z ends the input where it is typed, as the
 // C runtime reads the console. `echo_screen`, when the game's text goes
 // to the console too, hears of each line's end.
-class ConsoleInput : public std::streambuf {
+class ConsoleInput : public ChunkedInput {
  public:
   ConsoleInput(HANDLE console, ConsoleOutput* echo_screen)
       : console_(console), echo_screen_(echo_screen) {}
 
  protected:
-  int_type underflow() override;
+  std::string next_chunk() override;
 
  private:
   HANDLE console_;
   ConsoleOutput* echo_screen_;
   wide_text::Decoder decoder_;
-  std::string text_;
   bool ended_ = false;
 };
 
@@ -75,23 +75,22 @@ class ConsoleInput : public std::streambuf {
 // (what Windows PowerShell 5's > writes) makes the rest UTF-16, carried to
 // the game as UTF-8. Ctrl-Z ends the input, as in the C runtime's text mode.
 // A character cut between two reads is waited for.
-class RedirectedInput : public std::streambuf {
+class RedirectedInput : public ChunkedInput {
  public:
   explicit RedirectedInput(HANDLE input) : input_(input) {}
 
  protected:
-  int_type underflow() override;
+  std::string next_chunk() override;
 
  private:
   // Up to `size` bytes more from the handle; 0 at its end.
   std::size_t read_more(char* into, std::size_t size);
   // Reads what the bytes' last character lacks, if anything.
-  void complete_last_character();
+  void complete_last_character(std::string& text);
 
   HANDLE input_;
   enum class Encoding { undecided, bytes, utf16 } encoding_ = Encoding::undecided;
   wide_text::Decoder decoder_;
   std::string odd_byte_;  // half a UTF-16 unit cut between two reads
-  std::string text_;
   bool ended_ = false;
 };

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "fuzz/corpus_replay.hpp"
+#include "fuzz/line_editing_oracle.hpp"
+
+namespace {
+
+TEST(FuzzCorpus, EveryLineEditingInputShowsTheLineTaken) {
+  replay_corpus("line_editing", check_line_editing);
+}
+
+}  // namespace
