@@ -1,7 +1,8 @@
 #!/bin/bash
 # dadi.exe under wine in a console 45 columns wide (tmux): the rows wider
 # than the console are laid out for its width when written, no word or
-# number cut at its edge, each value beside its label.
+# number cut at its edge, each value beside its label; a die's value comes
+# after the game's own wait.
 set -euo pipefail
 exe=$1
 prefix=$2
@@ -42,7 +43,11 @@ wait_for_row "Lancio numero 1"
 wait_for_row "Punteggio Massimiliano Rossi = 0 --"
 wait_for_row "Punteggio Computer = 0"
 wait_for_row "Lancia il dado Massimiliano Rossi"
+# The game's own wait, as on a player's console: the value never sooner.
+pressed=$(date +%s%N)
 type_keys k
 wait_for_row "Lancia il dado Massimiliano Rossi  [1-6]"
+waited_ms=$((($(date +%s%N) - pressed) / 1000000))
+[ "$waited_ms" -ge 1500 ] || fail "the value came after $waited_ms ms"
 wait_for_row "Lancia il dado computer [1-6]"
-echo "passed"
+echo "passed; the value came after $waited_ms ms"
