@@ -22,14 +22,26 @@ endif
 
 all: build
 
+# Extra cache settings for the configure steps (the reproducibility check
+# builds the packages again without the tests).
+CONFIGURE_ARGS ?=
+
 build:
-	cmake --preset release
+	cmake --preset release $(CONFIGURE_ARGS)
 	cmake --build --preset release -j $(JOBS)
 
 play: build
 	./build/dadi
 
-test: test-native test-portable test-sanitize test-windows test-package test-reproducible test-web
+# Every stage in turn, each one's time said as it ends and all of them at the end.
+TEST_STAGES := test-native test-portable test-sanitize test-windows test-package test-reproducible test-web
+test:
+	@times=""; for stage in $(TEST_STAGES); do \
+	  start=$$(date +%s); \
+	  $(MAKE) --no-print-directory $$stage || exit 1; \
+	  line="$$stage: $$(( $$(date +%s) - start )) s"; \
+	  echo "== $$line"; times="$$times$$line\n"; \
+	done; printf "\nTime of each stage:\n$$times"
 
 test-native: build
 	ctest --preset release -j $(JOBS)
@@ -46,7 +58,7 @@ test-sanitize:
 	ctest --preset sanitize -j $(JOBS)
 
 windows:
-	cmake --preset windows
+	cmake --preset windows $(CONFIGURE_ARGS)
 	cmake --build --preset windows -j $(JOBS)
 
 # The Windows build and its tests need the MinGW-w64 cross compiler and wine.

@@ -26,14 +26,6 @@ using namespace std::chrono_literals;
 using namespace screen_texts;
 
 // The state letter of a process, from /proc (R, S, T, Z...).
-std::string process_state(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const std::size_t after_name = line.rfind(')');
-  return after_name == std::string::npos ? "gone" : line.substr(after_name + 2, 1);
-}
-
 TEST(ClosedDescriptors, ClosedStandardInputIsEndOfInput) {
   PtySession game({.close_input = true});
   const termios& before = game.initial_settings();
@@ -64,6 +56,13 @@ class JobControl : public testing::Test {
     ASSERT_TRUE(game);
     shell_.type("kill %1\n");
     expect_ended(*game);
+  }
+  // A game in the background stops as it reaches for the terminal.
+  void expect_stopped_by_the_terminal() {
+    EXPECT_TRUE(eventually([&] {
+      const std::optional<pid_t> game = shell_.game_in_shell();
+      return game && process_state(*game) == "T";
+    })) << "the game did not stop in the background";
   }
   // Dead: gone, or a zombie the shell has not reaped yet.
   static bool ended(pid_t game) {
@@ -97,18 +96,22 @@ TEST_F(JobControl, StoppedGameDiesOnKill) {
 TEST_F(JobControl, GameStartedInTheBackgroundDiesOnKill) {
   start(" &");
   ASSERT_TRUE(shell_.wait_for("$ "));
-  std::this_thread::sleep_for(300ms);
+  expect_stopped_by_the_terminal();
   kill_job_and_expect_it_gone();
 }
 
 TEST_F(JobControl, GameStartedInTheBackgroundDrawsOneMenuOnFg) {
   start(" &");
   ASSERT_TRUE(shell_.wait_for("$ "));
-  std::this_thread::sleep_for(300ms);
+  expect_stopped_by_the_terminal();
   shell_.type("fg\n");
   ASSERT_TRUE(shell_.wait_for(menu_prompt));
-  EXPECT_FALSE(shell_.shows_within(menu_prompt, 500ms)) << "a second menu";
-  EXPECT_EQ(count(shell_.output(), "Gioco dei Dadi"), 1U);
+  // The guide after it: a second menu would stand before it.
+  shell_.type("i\n");
+  ASSERT_TRUE(shell_.wait_for(pause_prompt));
+  EXPECT_EQ(count(shell_.output(), "Gioco dei Dadi"), 1U) << "a second menu";
+  shell_.type("k");
+  ASSERT_TRUE(shell_.wait_for(menu_prompt));
   shell_.type("\x03");
   ASSERT_TRUE(shell_.wait_for("$ "));
   EXPECT_TRUE(same_settings(shell_settings_, shell_.settings()));
@@ -136,7 +139,13 @@ TEST(JobControlSignals, ContinueWithoutAStopChangesNothing) {
   PtySession game;
   ASSERT_TRUE(game.wait_for(menu_prompt));
   for (int sent = 0; sent < 20; ++sent) game.send_signal(SIGCONT);
-  EXPECT_FALSE(game.wait_for_more(500ms)) << game.unread();
+  // The guide, asked for after them, shows after the one menu: a screen
+  // painted again for them would stand before it, or the guide twice.
+  game.type("i\n");
+  ASSERT_TRUE(game.wait_for(pause_prompt));
+  const std::string screen = game.output();
+  EXPECT_EQ(count(screen, "Gioco dei Dadi"), 1U) << screen;
+  EXPECT_EQ(count(screen, "Guida al gioco"), 1U) << screen;
 }
 
 TEST(FlowControl, CtrlSIsAKeyAndOutputNeverFreezes) {
@@ -153,10 +162,12 @@ TEST(FlowControl, CtrlSIsAKeyAndOutputNeverFreezes) {
 TEST(FlowControl, SignalWhileEnteringTheGamesModeStillRestores) {
   PtySession game({.output_suspended = true});
   const termios& before = game.initial_settings();
-  std::this_thread::sleep_for(1s);
+  // In the game's mode, and asleep on its first screen's write.
+  ASSERT_TRUE(eventually([&] { return !same_settings(before, game.settings()); }));
+  ASSERT_TRUE(game.wait_until_sleeping());
   game.send_signal(SIGTERM);
-  std::this_thread::sleep_for(300ms);
-  EXPECT_TRUE(same_settings(before, game.settings())) << "settings back while output is frozen";
+  EXPECT_TRUE(eventually([&] { return same_settings(before, game.settings()); }))
+      << "settings back while output is frozen";
   game.resume_output();
   EXPECT_TRUE(killed_by(game.wait_exit(3s), SIGTERM));
   EXPECT_TRUE(same_settings(before, game.settings()));

@@ -44,7 +44,9 @@ TEST(NonBlockingOutput, TerminalThatStopsReadingForAWhileLosesNothing) {
   std::string keys;
   for (int shown = 0; shown < guides; ++shown) keys += "i\nk";
   game.type(keys);
-  std::this_thread::sleep_for(3s);  // nobody reads the screen meanwhile
+  // Nobody reads the screen meanwhile: the game, its keys all there, sleeps
+  // only once the terminal is full.
+  ASSERT_TRUE(game.wait_until_sleeping());
   game.type("e\n");
   ASSERT_TRUE(game.wait_for("Arrivederci!", 20s)) << "the game went on to the end";
   game.type("k");
@@ -60,7 +62,9 @@ TEST(NonBlockingOutput, PipeWithASlowReaderGetsEveryScreen) {
   PtySession game({.piped_input = input + "e\n",
                    .without_terminal = true,
                    .nonblocking_output = true});
-  std::this_thread::sleep_for(1s);  // the pipe fills, and stays full
+  // The pipe fills and stays full: the game, its input all there, sleeps
+  // for room to write.
+  ASSERT_TRUE(game.wait_until_sleeping());
   EXPECT_TRUE(exited_with(game.wait_exit(20s), 0));
   EXPECT_EQ(count(game.output(), "Guida al gioco"), static_cast<std::size_t>(guides));
   EXPECT_THAT(game.output(), HasSubstr("Arrivederci!"));

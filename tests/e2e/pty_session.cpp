@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -235,12 +236,14 @@ unsigned long long PtySession::bytes_read_by_game() const {
 bool PtySession::type_and_wait_taken(std::string_view keys, std::chrono::milliseconds timeout) {
   const unsigned long long before = bytes_read_by_game();
   type(keys);
-  const auto deadline = Clock::now() + timeout;
-  while (bytes_read_by_game() < before + keys.size()) {
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return eventually([&] { return bytes_read_by_game() >= before + keys.size(); }, timeout);
+}
+
+bool PtySession::wait_until_sleeping(std::chrono::milliseconds timeout) const {
+  return eventually([this] {
+    const std::optional<pid_t> game = in_shell_ ? game_in_shell() : std::optional<pid_t>(pid_);
+    return game && process_state(*game) == "S";
+  }, timeout);
 }
 
 bool PtySession::shows_within(std::string_view text, std::chrono::milliseconds period) {
@@ -314,4 +317,21 @@ bool exited_with(const std::optional<int>& status, int code) {
 
 bool killed_by(const std::optional<int>& status, int signal_number) {
   return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
+}
+
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!holds()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+std::string process_state(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t after_name = line.rfind(')');
+  return after_name == std::string::npos ? "gone" : line.substr(after_name + 2, 1);
 }

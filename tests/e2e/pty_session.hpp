@@ -82,6 +82,10 @@ class PtySession {
   bool type_and_wait_taken(std::string_view keys,
                            std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+  // Waits until the game sleeps (blocked in a system call: for a key, or
+  // for room to write); true when it did within `timeout`.
+  bool wait_until_sleeping(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
   // Whether `text` shows, within `period`, after what earlier waits found.
   bool shows_within(std::string_view text, std::chrono::milliseconds period);
 
@@ -134,6 +138,13 @@ class PtySession {
   std::string output_;
   std::size_t seen_ = 0;
 };
+
+// Waits until `holds()` is true; true when it was within `timeout`.
+bool eventually(const std::function<bool()>& holds,
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// The process's state letter in /proc (R, S, T, Z...), or "gone".
+std::string process_state(pid_t pid);
 
 // Same settings, field by field.
 bool same_settings(const termios& a, const termios& b);

@@ -32,7 +32,6 @@ TEST(Terminal, FarewellEndsWithStatusZeroAndTheTerminalAsItWas) {
   PtySession game;
   const termios& before = game.initial_settings();
   ASSERT_TRUE(game.wait_for(menu_prompt));
-  EXPECT_FALSE(game.shows_within("Gioco dei Dadi", 300ms)) << "the menu is drawn once";
   const termios during = game.settings();
   EXPECT_FALSE(during.c_lflag & ECHO) << "keys pressed between reads must not echo";
   EXPECT_FALSE(during.c_lflag & ICANON);
@@ -44,6 +43,8 @@ TEST(Terminal, FarewellEndsWithStatusZeroAndTheTerminalAsItWas) {
   EXPECT_TRUE(screen.starts_with(enter_screen));
   EXPECT_THAT(screen, HasSubstr(game_colours));
   EXPECT_TRUE(screen.ends_with(leave_screen)) << screen;
+  EXPECT_EQ(count(screen.substr(0, screen.find("Fine del programma")), "Gioco dei Dadi"), 1U)
+      << "the menu is drawn once";
 }
 
 TEST(Terminal, EndOfInputAtTheMenuEndsAtOnceWithStatusZero) {
@@ -106,12 +107,13 @@ TEST(Terminal, KeyReadWaitsForANewKeyWhateverWaitsInStandardInput) {
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.type("i\n");  // the line break stays waiting in standard input
   ASSERT_TRUE(game.wait_for(pause_prompt));
-  EXPECT_FALSE(game.shows_within(menu_prompt, 300ms));
   game.type("e");  // taken by the pause: never becomes a menu choice
   ASSERT_TRUE(game.wait_for(menu_prompt));
-  EXPECT_FALSE(game.shows_within("Fine del programma", 300ms));
+  // Had the pause taken the line break, or the e been a choice, the menu's
+  // line would not be the farewell's.
   leave_through_farewell(game);
   EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+  EXPECT_EQ(count(game.output(), "Fine del programma"), 1U);
 }
 
 TEST(Terminal, KeyThatSendsSeveralBytesIsOnePress) {
@@ -121,10 +123,11 @@ TEST(Terminal, KeyThatSendsSeveralBytesIsOnePress) {
   ASSERT_TRUE(game.wait_for(pause_prompt));
   game.type("\x1b[A");  // an arrow: one press, ends the first pause only
   ASSERT_TRUE(game.wait_for(pause_prompt));
-  EXPECT_FALSE(game.shows_within(menu_prompt, 300ms));
   game.type("\xc3\xa0");  // a UTF-8 letter: one press
   ASSERT_TRUE(game.wait_for(menu_prompt));
+  // Were either key several presses, the menu would have read the rest.
   game.type("e\n");
+  ASSERT_TRUE(game.wait_for("Fine del programma"));
   ASSERT_TRUE(game.wait_for(pause_prompt));
   game.type("\x1b");  // a lone Esc: no wait for the rest of a sequence
   EXPECT_TRUE(exited_with(game.wait_exit(2s), 0));
@@ -149,12 +152,12 @@ TEST_P(CharacterOfSeveralCodePoints, IsOnePress) {
   ASSERT_TRUE(game.wait_for(pause_prompt));
   game.type(GetParam().first);
   ASSERT_TRUE(game.wait_for(pause_prompt));
-  std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_for(100ms);  // past the key gap: its rest arrives apart
   game.type(GetParam().rest);
-  EXPECT_FALSE(game.shows_within(pause_prompt, 300ms)) << "its rest, come later, was a press";
   game.type(GetParam().first + GetParam().rest);
   ASSERT_TRUE(game.wait_for(pause_prompt));
-  EXPECT_FALSE(game.shows_within(menu_prompt, 300ms)) << "typed at once, it was two presses";
+  // The third pause's key. Had the rest come later, or the character typed
+  // at once, been two presses, this x would be typed at the menu instead.
   game.type("x");
   ASSERT_TRUE(game.wait_for(menu_prompt));
   leave_through_farewell(game);

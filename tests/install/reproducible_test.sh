@@ -43,7 +43,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 cd "$again"
 # shellcheck disable=SC2086
-HOME=$again $builder make --no-print-directory package >"$again/build.log" 2>&1 ||
+# The packages alone: the tests are no part of them.
+HOME=$again $builder make --no-print-directory package CONFIGURE_ARGS=-DDADI_BUILD_TESTS=OFF \
+  >"$again/build.log" 2>&1 ||
   { tail -20 "$again/build.log"; fail "the second build failed"; }
 
 # Which file differs, and where: diffoscope shows it best, when it is there.
