@@ -52,8 +52,8 @@ void end_at_the_menu(PtySession& game) {
 }
 
 // How long one of the game's waits lasts in each build the tests drive.
-constexpr auto real_wait = 1500ms;
-constexpr auto quick_wait = 30ms;
+constexpr std::chrono::milliseconds real_wait{DADI_GAME_WAIT_MS};
+constexpr std::chrono::milliseconds quick_wait{DADI_QUICK_WAIT_MS};
 
 // Presses a key at the side's throw prompt and checks that its value came
 // after a wait: never sooner than one after the key.

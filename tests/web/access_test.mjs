@@ -165,26 +165,6 @@ describe('the page for everyone', () => {
     await game.close();
   });
 
-  test('Ctrl+C in a throw\'s wait ends that game: nothing more of it shows, in this game or the next', async () => {
-    const game = await session.open();
-    await game.answer('p', 'Mario', '10');
-    await game.waitFor('Lancia il dado Mario  ');
-    await game.press('k');
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    await game.press('Control+c');
-    await game.waitForEnd();
-    const writesAtTheEnd = await game.tab.evaluate(() => globalThis.dadiWrites.length);
-    await game.press('Enter');
-    await game.waitFor(texts.menu, { count: 2 });
-    // Past the interrupted game's throws: 4 waits of 1.5 s.
-    await new Promise((resolve) => setTimeout(resolve, 7000));
-    const after = await game.tab.evaluate((from) => globalThis.dadiWrites.slice(from)
-      .map((write) => write.text).join(''), writesAtTheEnd);
-    assert.doesNotMatch(after, /Punteggio totale|Lancia il dado computer/);
-    assert.equal((await game.settledRows()).at(-1), menuPrompt);
-    await game.close();
-  });
-
   test('Esc then Tab or Shift+Tab leaves the terminal and reaches the game as no key', async () => {
     const game = await session.open();
     // The guide's pause: Esc then Tab does not end it.

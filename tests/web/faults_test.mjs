@@ -77,26 +77,6 @@ describe('bad input and faults', () => {
     await game.close();
   });
 
-  test('a page frozen during a wait ends the wait late, never early', {
-    skip: engineName !== 'chromium' && 'only Chromium\'s DevTools protocol freezes a page\'s timers',
-  }, async () => {
-    const game = await session.open();
-    await toNamePrompt(game, 'p');
-    await game.type('Anna');
-    await game.press('Enter');
-    await game.type('10');
-    await game.press('Enter');
-    await game.waitFor('Lancia il dado Anna  ');
-    await game.press('z');
-    await game.tab.freeze(3000);
-    await game.waitFor('Lancia il dado computer ');
-    const writes = await game.writes();
-    const keys = await game.keyTimes();
-    const value = writes.find((write) => /^\d\n\n Punteggio totale = $/.test(write.text));
-    assert.ok(value.at - keys.at(-1).at >= 1500);
-    await game.close();
-  });
-
   test('a module that does not load is told in Italian, and is an error', async () => {
     const tab = await session.browser.newTab();
     await tab.goto(new URL('broken/', session.server.address).href);

@@ -18,6 +18,11 @@ import { after, before } from 'node:test';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
 export const pageDir = process.env.DADI_PAGE_DIR ?? path.join(root, 'build-web');
+// The page as it ships, for the tests that sit through the game's own waits
+// where the page under test has the tests' quick ones.
+export const shippedPageDir = process.env.DADI_SHIPPED_PAGE_DIR ?? pageDir;
+// How long one of the game's waits lasts in the page under test.
+export const waitMs = Number(process.env.DADI_WAIT_MS ?? 1500);
 export const engineName = process.env.DADI_BROWSER ?? 'chromium';
 export const engine = await import(`./engines/${engineName}.mjs`);
 
@@ -79,9 +84,9 @@ const axeSource = path.join(root, 'node_modules', 'axe-core', AXE);
 // accessibility checker axe-core, for a test to load when it wants it (the
 // page's policy allows its own origin's scripts only), an empty page of the
 // same origin, and in broken/ the same page without its module.
-export function testPageFolder() {
+export function testPageFolder(from = pageDir) {
   const folder = mkdtempSync(path.join(tmpdir(), 'dadi-page-'));
-  cpSync(pageDir, folder, { recursive: true });
+  cpSync(from, folder, { recursive: true });
   const index = path.join(folder, 'index.html');
   const html = readFileSync(index, 'utf8');
   const withRecorder = html.replace('<script src="dadi-avvio.js" defer>',
@@ -89,7 +94,7 @@ export function testPageFolder() {
   if (withRecorder === html) throw new Error('index.html has no start-up script to put the recorder before');
   writeFileSync(path.join(folder, 'vuota.html'), '<!DOCTYPE html><html lang="it"><title>vuota</title></html>');
   const broken = path.join(folder, 'broken');
-  cpSync(pageDir, broken, { recursive: true });
+  cpSync(from, broken, { recursive: true });
   rmSync(path.join(broken, 'dadi.wasm'));
   for (const where of [folder, broken]) {
     writeFileSync(path.join(where, RECORDER), readFileSync(path.join(here, 'recorder.js')));
@@ -122,13 +127,13 @@ export function sealWorker(folder, { extra = [], version } = {}) {
 }
 
 // The server and the browser for a file's tests: started before them,
-// stopped after.
-export function servedPage() {
+// stopped after. The page from `folder`, the one under test unless said.
+export function servedPage({ folder = pageDir } = {}) {
   const session = {
     open: (options) => openGame(session.browser, session.server.address, options),
   };
   before(async () => {
-    session.folder = testPageFolder();
+    session.folder = testPageFolder(folder);
     session.server = await startServer(0, session.folder);
     session.browser = await engine.launch();
   });

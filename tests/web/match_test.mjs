@@ -1,13 +1,12 @@
-// Whole sets in the page with the real 1500 ms waits: the dice, the totals
-// and the credits as the rules settle them, the texts around them byte for
-// byte, and each wait timed by the page's own clock.
+// Whole sets in the page: the dice, the totals and the credits as the rules
+// settle them, the texts around them byte for byte, and each wait timed by
+// the page's own clock.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  CLS, COLOURS, playFiveThrows, servedPage, texts, throwWaits,
+  CLS, COLOURS, playFiveThrows, servedPage, texts, throwWaits, waitMs,
 } from './harness.mjs';
 
-const WAIT_MS = 1500;
 // Never early; late by a few tens of ms on a quiet machine (make bench
 // measures it). The bound here catches a wait taken twice, with room for
 // a busy shared machine running three browsers.
@@ -52,8 +51,8 @@ function throwScreens(values, line) {
 function checkWaits(waits) {
   assert.equal(waits.length, 20);
   for (const wait of waits) {
-    assert.ok(wait >= WAIT_MS, `a wait ended early: ${wait} ms`);
-    assert.ok(wait < WAIT_MS + LATE_BOUND_MS, `a wait ended late: ${wait} ms`);
+    assert.ok(wait >= waitMs, `a wait ended early: ${wait} ms`);
+    assert.ok(wait < waitMs + LATE_BOUND_MS, `a wait ended late: ${wait} ms`);
   }
 }
 

@@ -190,6 +190,16 @@ describe('the page', () => {
     await game.close();
   });
 
+  test('a computer\'s page shows no touch buttons', async () => {
+    const game = await session.open();
+    await game.answer('p');
+    await game.waitFor('inserisci il tuo nome = ');
+    assert.equal(await game.tab.evaluate(() => document.getElementById('tocco').hidden), true);
+    assert.deepEqual(await game.tab.evaluate(() => [...document.querySelectorAll('#tocco button')]
+      .map((button) => button.textContent)), []);
+    await game.close();
+  });
+
   test('is served on another free port when the one asked for is taken', async () => {
     const taken = net.createServer().listen(0, '127.0.0.1');
     await once(taken, 'listening');

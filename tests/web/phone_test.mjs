@@ -225,10 +225,11 @@ describe('the page on a phone', () => {
     // The second letter of the word: the screen's last key read.
     await game.tab.compose('aa');
     await expectWhole(game, 'Lancio numero 2', /^Lancia il dado Mario$/);
-    // The word sent at last presses nothing more.
+    // The word sent at last presses nothing more: the letter after it
+    // throws this screen's die, where a press of the word's would have.
     await game.tab.insertText('aa');
-    await new Promise((resolve) => setTimeout(resolve, 2500));
-    await expectWhole(game, 'Lancio numero 2', /^Lancia il dado Mario$/);
+    await game.tab.compose('b');
+    await expectWhole(game, 'Lancio numero 2', /^Lancia il dado Mario {2}[1-6]$/);
     await game.close();
   });
 
@@ -323,14 +324,5 @@ describe('the page on a phone', () => {
         "Scegli l'operazione");
       await game.close();
     }
-  });
-
-  test('a computer\'s page shows no touch buttons', async () => {
-    const game = await session.open();
-    await game.answer('p');
-    await game.waitFor('inserisci il tuo nome = ');
-    assert.equal(await game.tab.evaluate(() => document.getElementById('tocco').hidden), true);
-    assert.deepEqual(await buttons(game), []);
-    await game.close();
   });
 });
