@@ -136,22 +136,24 @@ TEST(MatchOnATerminal, OnePlayerPlaysAWholeSetAgainstTheComputer) {
   end_at_the_menu(game);
 }
 
-// The game's own waits, as a player sits through them: each value and
-// each total comes a whole 1.5 s after what came before it, and a key
-// pressed meanwhile is kept, unseen, for the key read after them.
+// The game's own waits, as a player sits through them: each step of a
+// throw comes a whole 1.5 s after the one before it, and a key pressed
+// meanwhile is kept, unseen, for the key read after them. Counted from the
+// key, which the game reads after it is typed: the n-th step shows no
+// sooner than n waits after it.
 TEST(WaitsOnATerminal, EachStepOfAThrowComesAfterTheGamesOwnWait) {
   PtySession game({.real_waits = true});
   ASSERT_TRUE(game.wait_for(menu_prompt));
   game.type("p\nAnna\n10\n");
   ASSERT_TRUE(game.wait_for("Lancia il dado Anna  "));
-  auto since = std::chrono::steady_clock::now();
+  const auto pressed = std::chrono::steady_clock::now();
   game.type("z");
+  int waits = 0;
   for (const std::string_view step :
        {"Punteggio totale = ", "Lancia il dado computer ", "Punteggio totale = "}) {
     ASSERT_TRUE(game.wait_for(step));
-    const auto now = std::chrono::steady_clock::now();
-    EXPECT_GE(now - since, real_wait) << "\"" << step << "\" came early";
-    since = now;
+    EXPECT_GE(std::chrono::steady_clock::now() - pressed, ++waits * real_wait)
+        << "\"" << step << "\" came early";
   }
   // During the last wait, before the computer's total.
   game.type("k");
