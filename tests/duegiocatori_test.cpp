@@ -33,6 +33,18 @@ const std::vector<int> loses2{4, 4, 4, 1, 2};
 const std::vector<int> low{1, 1, 1, 1, 1};
 const std::vector<int> high{6, 6, 6, 6, 6};
 
+// Each read tells the console what it asks for, so that a front end with
+// controls of its own (the page's buttons) offers the right ones.
+TEST(TwoPlayerMatch, EachReadSaysWhatItAsksFor) {
+  using console::Answer;
+  const GameRun run = play("g\nAnna\nBruno\n30\nabc\n20\n2\ne\n", sets(wins1, loses2));
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(scripted_console::answers_expected(),
+            (std::vector<Answer>{Answer::menu_choice, Answer::name, Answer::name, Answer::name,
+                                 Answer::bet, Answer::bet, Answer::bet, Answer::continue_choice,
+                                 Answer::menu_choice}));
+}
+
 TEST(TwoPlayerMatch, WholeSetByteForByte) {
   const GameRun run = play("g\nAnna\nBruno\n30\n20\n2\ne\n", sets(wins1, loses2));
   const Side anna{"Anna", 100};

@@ -261,7 +261,7 @@ TEST_P(IntegerRead, TakesAWholeNumberInRangeOrReportsFailure) {
   const IntegerCase& c = GetParam();
   feed(c.input);
   std::int32_t value = 77;
-  EXPECT_EQ(standard_input::read_int(value), c.read);
+  EXPECT_EQ(standard_input::read_int(value, console::Answer::bet), c.read);
   EXPECT_EQ(value, c.value);
   EXPECT_TRUE(std::cin.good());
   EXPECT_EQ(rest(), c.left);
@@ -299,15 +299,15 @@ TEST_F(StandardInput, EveryReadEndsTheProcessAtEndOfInput) {
   feed("");
   EXPECT_EQ(exit_status_of([&] { standard_input::read_line(name); }), 0);
   feed(" \n ");
-  EXPECT_EQ(exit_status_of([&] { standard_input::read_int(value); }), 0);
+  EXPECT_EQ(exit_status_of([&] { standard_input::read_int(value, console::Answer::bet); }), 0);
   feed("12345678901234567890");  // out of range, and nothing after it
-  EXPECT_EQ(exit_status_of([&] { standard_input::read_int(value); }), 0);
+  EXPECT_EQ(exit_status_of([&] { standard_input::read_int(value, console::Answer::bet); }), 0);
 }
 
 TEST_F(StandardInput, NumberAtTheVeryEndIsStillRead) {
   feed("25");
   std::int32_t value = 0;
-  EXPECT_TRUE(standard_input::read_int(value));
+  EXPECT_TRUE(standard_input::read_int(value, console::Answer::bet));
   EXPECT_EQ(value, 25);
 }
 

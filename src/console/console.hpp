@@ -34,6 +34,12 @@ void pause();
 // game with status 0 when the keyboard's input has ended.
 void read_key();
 
+// What the game's next read of standard input asks the player for. A front
+// end with controls of its own for each (the page's buttons, its number
+// pad) offers those; a terminal has nothing to do.
+enum class Answer { menu_choice, name, bet, continue_choice };
+void expect_answer(Answer answer);
+
 // Returns after `milliseconds` have passed, never earlier.
 void wait_ms(int milliseconds);
 

@@ -31,9 +31,6 @@ class ScreenLayout {
   // The cursor's row as it shows, what a line typed there starts after.
   const std::string& shown_row() const;
 
-  // The cursor's row as the game wrote it, before any layout.
-  const std::string& written_row() const { return row_; }
-
   // The rows the screen shows above the cursor's in a window `width` wide,
   // since the screen's start.
   std::size_t rows_above_cursor(std::size_t width) const;

@@ -27,9 +27,6 @@ class ShownScreen {
   // The cursor's row as it shows: the prompt a line typed there follows.
   const std::string& cursor_row() const { return layout_.shown_row(); }
 
-  // That row as the game wrote it, before any layout.
-  const std::string& written_row() const { return layout_.written_row(); }
-
   // The window's row the cursor is on, 0 being the top one, where the
   // screen started on the top row of a window `width` by `rows`.
   std::size_t cursor_window_row(std::size_t width, std::size_t rows) const;

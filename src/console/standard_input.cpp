@@ -108,6 +108,7 @@ bool take_joining_code_point(std::string& text) {
 }  // namespace
 
 char read_char() {
+  console::expect_answer(console::Answer::menu_choice);
   char character = '\0';
   if (!(std::cin >> character)) {
     end_if_input_is_gone();
@@ -122,6 +123,7 @@ char read_char() {
 }
 
 void discard_char() {
+  console::expect_answer(console::Answer::name);
   const auto discarded = std::cin.get();
   if (discarded == std::istream::traits_type::eof()) {
     end_if_input_is_gone();
@@ -133,6 +135,7 @@ void discard_char() {
 }
 
 void read_line(char* buffer, std::size_t size) {
+  console::expect_answer(console::Answer::name);
   std::cin.getline(buffer, static_cast<std::streamsize>(size));
   const bool cut = std::cin.fail() && std::cin.gcount() > 0 && !std::cin.eof();
   std::size_t length = std::char_traits<char>::length(buffer);
@@ -150,7 +153,8 @@ void read_line(char* buffer, std::size_t size) {
   buffer[length] = '\0';
 }
 
-bool read_int(std::int32_t& value) {
+bool read_int(std::int32_t& value, console::Answer answer) {
+  console::expect_answer(answer);
   std::int32_t read = 0;
   if (std::cin >> read) {
     value = read;

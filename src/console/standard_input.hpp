@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// The four reads of standard input. Each leaves what it does not take waiting
+#include "console/console.hpp"
+
+// The four reads of standard input, each telling the console what it asks
+// for (console::expect_answer). Each leaves what it does not take waiting
 // for the next read. When standard input has ended, every read ends the
 // program at once with status 0: that is how a player leaves with Ctrl-D, and
 // nothing is ever redrawn or retried on a dead stream. (Input that cannot be
@@ -33,9 +36,10 @@ void read_line(char (&buffer)[N]) {
   read_line(buffer, N);
 }
 
-// Reads a decimal integer into `value`. When the input holds no integer in the
+// Reads a decimal integer into `value`, the `answer` the game asks for (a
+// bet, the continue choice). When the input holds no integer in the
 // signed 32-bit range, `value` is left as it was, the rest of the line is
 // dropped, and the result is false.
-bool read_int(std::int32_t& value);
+bool read_int(std::int32_t& value, console::Answer answer);
 
 }  // namespace standard_input

@@ -27,7 +27,7 @@ void chiedi_se_continuare() {
     std::cout << "\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.";
     // Only a number decides: a stray word left on the bet's line must not end
     // the match in the player's place.
-    if (standard_input::read_int(p)) return;
+    if (standard_input::read_int(p, console::Answer::continue_choice)) return;
     std::cout << " \n\n\t Risposta non valida: digitare il numero 1 oppure 2.";
   }
 }
@@ -57,7 +57,7 @@ void chiedi_puntata(const char* apertura, const char* nome, std::int32_t& puntat
                     std::int32_t credito) {
   for (;;) {
     std::cout << apertura << nome << " fai la tua puntata = ";
-    if (!standard_input::read_int(puntata)) {
+    if (!standard_input::read_int(puntata, console::Answer::bet)) {
       std::cout << " \n\n\t La puntata deve essere un numero intero.\n\n";
     } else if (puntata > credito) {
       std::cout << " \n\n\t Non si fa credito a nessuno!!!\n\n";

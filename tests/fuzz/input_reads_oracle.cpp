@@ -71,7 +71,7 @@ std::string play_reads(std::streambuf& input, std::string_view reads) {
         }
         default: {
           std::int32_t value = -7;
-          const bool read_ok = standard_input::read_int(value);
+          const bool read_ok = standard_input::read_int(value, console::Answer::bet);
           log << "int " << read_ok << ' ' << value << '\n';
           break;
         }

@@ -10,16 +10,20 @@ namespace {
 
 std::deque<int> script;
 int missing = 0;
+std::vector<console::Answer> answers;
 
 }  // namespace
 
 void reset(std::vector<int> random_numbers) {
   script.assign(random_numbers.begin(), random_numbers.end());
   missing = 0;
+  answers.clear();
 }
 
 int unscripted_draws() { return missing; }
 std::size_t draws_left() { return script.size(); }
+
+const std::vector<console::Answer>& answers_expected() { return answers; }
 
 }  // namespace scripted_console
 
@@ -30,6 +34,7 @@ void clear_screen() { std::cout << "[CLS]"; }
 void set_game_colours() { std::cout << "[COLOR 79]"; }
 void pause() { std::cout << "[PAUSE]"; }
 void read_key() { std::cout << "[KEY]"; }
+void expect_answer(Answer answer) { scripted_console::answers.push_back(answer); }
 void wait_ms(int milliseconds) { std::cout << "[WAIT " << milliseconds << "]"; }
 void seed_from_clock() { std::cout << "[SEED]"; }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "console/console.hpp"
+
 // A console for tests, linked in place of the real one. Every operation is
 // written into standard output as a marker, so one string holds the texts
 // and the operations in the order they happened: [CLS] a clear, [COLOR 79]
@@ -22,5 +24,8 @@ void reset(std::vector<int> random_numbers);
 int unscripted_draws();
 // Random numbers of the script not drawn yet.
 std::size_t draws_left();
+
+// The answers the game said it asked for, in order, since the last reset.
+const std::vector<console::Answer>& answers_expected();
 
 }  // namespace scripted_console

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/backend.hpp"
 #include "console/console.hpp"
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
@@ -15,7 +16,6 @@
 #include "console/posix/terminal.hpp"
 #include "console/posix/input_buffer.hpp"
 #include "console/posix/write_all.hpp"
-#include "console/wait_length.hpp"
 
 namespace console {
 namespace {
@@ -48,41 +48,47 @@ void start() {
   terminal::start();
 }
 
+}  // namespace console
+
+namespace backend {
+
+// A terminal offers no controls of its own for an answer.
+void expect_answer(console::Answer) {}
+
 void clear_screen() {
   if (terminal::output_is_terminal()) {
     const std::string& clear = terminal::output_controls().clear;
     if (clear.empty()) {
-      start_after_blank_line();
+      console::start_after_blank_line();
     } else {
       std::cout << clear;
     }
   }
-  flush_game_output();
+  console::flush_game_output();
   screen_output::start_new_screen(!terminal::output_controls().clear.empty());
 }
 
 void set_game_colours() {
   terminal::note_game_colours();
   std::cout << terminal::output_controls().game_colours;
-  flush_game_output();
+  console::flush_game_output();
 }
 
 void read_key() {
-  flush_game_output();
   if (!terminal::has_keyboard()) return;
-  if (!keyboard::read_key_press()) end_process(0);
+  if (!keyboard::read_key_press()) console::end_process(0);
 }
 
-void wait_ms(int milliseconds) {
-  flush_game_output();
-  blocking::until(blocking::deadline_after(wait_length_ms(milliseconds)));
-}
+void wait_ms(int milliseconds) { blocking::until(blocking::deadline_after(milliseconds)); }
 
 void end_process(int status) {
-  flush_game_output();
   terminal::restore();
   std::exit(status);
 }
+
+}  // namespace backend
+
+namespace console {
 
 void write_error(std::string_view text) { write_all(STDERR_FILENO, text.data(), text.size()); }
 

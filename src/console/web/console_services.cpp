@@ -12,10 +12,10 @@
 
 #include "console/chunked_input.hpp"
 #include "console/colour_preference.hpp"
+#include "console/backend.hpp"
 #include "console/console.hpp"
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
-#include "console/wait_length.hpp"
 #include "console/web/page_bridge.hpp"
 #include "console/web/page_keyboard.hpp"
 #include "console/web/page_screen.hpp"
@@ -46,37 +46,40 @@ void start() {
   std::cin.rdbuf(new PageInput);
 }
 
+}  // namespace console
+
+namespace backend {
+
+void expect_answer(console::Answer answer) { page_keyboard::expect(answer); }
+
 void clear_screen() {
   std::cout << page_screen::clear_sequence;
-  flush_game_output();
+  console::flush_game_output();
   page_screen::start_new_screen();
 }
 
 void set_game_colours() {
-  if (colours_wanted()) std::cout << game_colours;
-  flush_game_output();
+  if (console::colours_wanted()) std::cout << console::game_colours;
+  console::flush_game_output();
 }
 
-void read_key() {
-  flush_game_output();
-  page_keyboard::read_key_press();
-}
+void read_key() { page_keyboard::read_key_press(); }
 
 // A browser may wake a sleeper early or late (and late by seconds in a
 // hidden tab): the clock decides, never the timer. A new width meanwhile
 // has the screen laid out again for it.
 void wait_ms(int milliseconds) {
-  flush_game_output();
-  const double deadline = emscripten_get_now() + wait_length_ms(milliseconds);
+  const double deadline = emscripten_get_now() + milliseconds;
   for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
     if (page::pause(static_cast<int>(std::ceil(deadline - now)))) page_keyboard::on_new_width();
   }
 }
 
-void end_process(int status) {
-  flush_game_output();
-  page::finish(status);
-}
+void end_process(int status) { page::finish(status); }
+
+}  // namespace backend
+
+namespace console {
 
 // The page has no standard error of its own: the emulator shows it.
 void write_error(std::string_view text) {

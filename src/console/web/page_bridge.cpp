@@ -32,9 +32,8 @@ EM_ASYNC_JS(double, dadi_page_cursor, (), {
   return cursor.row * 65536 + cursor.column;
 });
 
-EM_JS(void, dadi_page_reading, (int read, const char* prompt, std::size_t size), {
-  Module.dadiPage.reading(read, UTF8ToString(prompt, size));
-});
+EM_JS(void, dadi_page_reading, (int read), { Module.dadiPage.reading(read); });
+EM_JS(void, dadi_page_asks, (int answer), { Module.dadiPage.asks(answer); });
 
 EM_JS(std::size_t, dadi_page_columns, (), { return Module.dadiPage.columns(); });
 EM_JS(std::size_t, dadi_page_rows, (), { return Module.dadiPage.rows(); });
@@ -81,9 +80,9 @@ Cursor cursor() {
   return {both / 65536, both % 65536};
 }
 
-void reading(Read read, const std::string& prompt) {
-  dadi_page_reading(static_cast<int>(read), prompt.data(), prompt.size());
-}
+void reading(Read read) { dadi_page_reading(static_cast<int>(read)); }
+
+void asks(Read answer) { dadi_page_asks(static_cast<int>(answer)); }
 
 std::size_t columns() { return dadi_page_columns(); }
 

@@ -41,10 +41,15 @@ std::size_t columns();
 // The emulator's height in rows, as it is now.
 std::size_t rows();
 
-// What the game waits for, told to the page so that a finger can give it
-// (the prompt says which line: a menu choice, a name, a bet).
-enum class Read { nothing = 0, key = 1, line = 2 };
-void reading(Read read, const std::string& prompt);
+// What the game waits for, told to the page so that a finger can give it:
+// a key, or a line with the answer the game asks for (dadi-keys.js has the
+// same numbers).
+enum class Read { nothing = 0, key = 1, menu_choice = 2, name = 3, bet = 4, continue_choice = 5 };
+void reading(Read read);
+
+// The answer the game's next read asks for, told at every read of standard
+// input, whether or not a line is waited for (one may be typed ahead).
+void asks(Read answer);
 
 // Tells the page the game has ended with `status`; nothing of the game runs
 // after it.

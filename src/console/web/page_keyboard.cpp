@@ -19,6 +19,7 @@ namespace {
 
 KeyDecoder decoder;  // what the page handed over and no read used yet
 KeyPresses presses;
+page::Read line_answers = page::Read::name;  // what the game last said it asks for
 
 // The emulator sends what a terminal in xterm's default settings sends, and
 // the keys of a terminal's line mode edit the line.
@@ -74,8 +75,8 @@ void paint_again(LineEditor& editor) {
 // The page knows what the game waits for while it waits.
 class ReadTold {
  public:
-  explicit ReadTold(page::Read read) { page::reading(read, page_screen::written_row()); }
-  ~ReadTold() { page::reading(page::Read::nothing, {}); }
+  explicit ReadTold(page::Read read) { page::reading(read); }
+  ~ReadTold() { page::reading(page::Read::nothing); }
   ReadTold(const ReadTold&) = delete;
   ReadTold& operator=(const ReadTold&) = delete;
 };
@@ -92,11 +93,29 @@ void read_key_press() {
 
 void on_new_width() { paint_screen_again(); }
 
+void expect(console::Answer answer) {
+  switch (answer) {
+    case console::Answer::menu_choice:
+      line_answers = page::Read::menu_choice;
+      break;
+    case console::Answer::name:
+      line_answers = page::Read::name;
+      break;
+    case console::Answer::bet:
+      line_answers = page::Read::bet;
+      break;
+    case console::Answer::continue_choice:
+      line_answers = page::Read::continue_choice;
+      break;
+  }
+  page::asks(line_answers);
+}
+
 std::size_t read_line(char* into, std::size_t size) {
   LineEditor editor(editing_keys, page_screen::current_row(), page::columns(), moves,
                     page::cursor().row);
   place_after_prompt(editor);
-  const ReadTold told(page::Read::line);
+  const ReadTold told(line_answers);
   for (;;) {
     const Key key = next_key([&] { paint_again(editor); });
     std::string shown;

@@ -59,11 +59,6 @@ const std::string& current_row() {
   return output == nullptr ? none : output->screen().cursor_row();
 }
 
-const std::string& written_row() {
-  static const std::string none;
-  return output == nullptr ? none : output->screen().written_row();
-}
-
 void start_new_screen() {
   if (output != nullptr) output->screen().clear();
 }

@@ -19,10 +19,6 @@ void install();
 // follows.
 const std::string& current_row();
 
-// That row as the game wrote it, whatever the width: what the page's touch
-// controls read the prompt from.
-const std::string& written_row();
-
 // A new screen starts, on the emulator's top row.
 void start_new_screen();
 

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "console/colour_preference.hpp"
+#include "console/backend.hpp"
 #include "console/console.hpp"
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/key_presses.hpp"
-#include "console/wait_length.hpp"
 #include "console/windows/console_streams.hpp"
 #include "console/windows/wide_text.hpp"
 
@@ -116,8 +116,17 @@ void start() {
   std::atexit(restore_console);
 }
 
+}  // namespace console
+
+// The console's own, reached through its handles (console's helpers above).
+namespace backend {
+
+using namespace console;
+
+// The console offers no controls of its own for an answer.
+void expect_answer(Answer) {}
+
 void clear_screen() {
-  flush_game_output();
   if (screen == INVALID_HANDLE_VALUE) return;
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(screen, &info)) return;
@@ -130,7 +139,6 @@ void clear_screen() {
 }
 
 void set_game_colours() {
-  flush_game_output();
   if (screen != INVALID_HANDLE_VALUE && colours_wanted()) paint_whole_buffer(game_attributes);
 }
 
@@ -138,7 +146,6 @@ void set_game_colours() {
 // letter never counts twice, and Shift or Ctrl alone is no press; a
 // character counts once, whatever the events its code points take.
 void read_key() {
-  flush_game_output();
   if (keyboard == INVALID_HANDLE_VALUE) return;
   if (repeats_left > 0) {
     --repeats_left;
@@ -147,7 +154,7 @@ void read_key() {
   for (;;) {
     INPUT_RECORD record{};
     DWORD read = 0;
-    if (!ReadConsoleInputW(keyboard, &record, 1, &read)) end_process(0);
+    if (!ReadConsoleInputW(keyboard, &record, 1, &read)) console::end_process(0);
     if (read != 1 || record.EventType != KEY_EVENT) continue;
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
     if (!key.bKeyDown || is_modifier(key.wVirtualKeyCode)) continue;
@@ -160,16 +167,16 @@ void read_key() {
   }
 }
 
-void wait_ms(int milliseconds) {
-  flush_game_output();
-  Sleep(static_cast<DWORD>(wait_length_ms(milliseconds)));
-}
+void wait_ms(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
 
 void end_process(int status) {
-  flush_game_output();
   restore_console();
   std::exit(status);
 }
+
+}  // namespace backend
+
+namespace console {
 
 void write_error(std::string_view text) {
   const HANDLE error_output = GetStdHandle(STD_ERROR_HANDLE);

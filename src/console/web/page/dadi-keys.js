@@ -281,17 +281,16 @@ export function keyboardMakesRoom() {
   follow();
 }
 
-// What the game waits for, as the game's backend tells it: nothing, a key
-// press, or a line after a prompt.
-export const Read = Object.freeze({ nothing: 0, key: 1, line: 2 });
-
-// The line a prompt asks for, from the prompt's own words.
-function lineAskedBy(prompt) {
-  if (prompt.includes("Scegli l'operazione")) return 'menu';
-  if (prompt.includes('Digitare 1')) return 'continue';
-  if (prompt.endsWith('puntata = ')) return 'bet';
-  return 'text';
-}
+// What the game waits for, as the game's backend tells it (page_bridge.hpp
+// has the same numbers): nothing, a key press, or a line that answers the
+// menu, gives a name, a bet, or the choice to go on.
+export const Read = Object.freeze({
+  nothing: 0, key: 1, menu: 2, name: 3, bet: 4, continue: 5,
+});
+const isLine = (read) => read >= Read.menu;
+const touchAsked = {
+  [Read.key]: 'key', [Read.menu]: 'menu', [Read.name]: 'text', [Read.bet]: 'bet', [Read.continue]: 'continue',
+};
 
 // The buttons a finger plays with, for each thing the game waits for: each
 // sends what the keys would. One row of them on any phone (the screen
@@ -339,9 +338,9 @@ export function touchControls(bar, field, send) {
   };
   finger.addEventListener('change', render);
   // `gameOn`: false once the game has ended.
-  return (read, prompt, gameOn = true) => {
+  return (read, gameOn = true) => {
     playing = gameOn;
-    asked = read === Read.key ? 'key' : read === Read.line ? lineAskedBy(prompt) : null;
+    asked = touchAsked[read] ?? null;
     field.inputMode = asked === 'bet' || asked === 'continue' ? 'numeric' : 'text';
     field.enterKeyHint = asked === 'text' || asked === 'bet' ? 'done' : 'go';
     render();
@@ -452,7 +451,7 @@ export function lineMirror(field, send) {
     if (lineRead && finger.matches) field.value = sent;
   });
   return (read) => {
-    lineRead = read === Read.line;
+    lineRead = isLine(read);
     if (!lineRead) return;
     sent = '';
     field.value = '';

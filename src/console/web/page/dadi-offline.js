@@ -38,13 +38,18 @@ export async function keepForOffline(offerNewVersion) {
       location.reload();
     }
   };
-  if (registration.waiting) offerNewVersion(take);
-  registration.addEventListener('updatefound', () => {
-    const worker = registration.installing;
-    worker?.addEventListener('statechange', () => {
-      if (worker.state === 'installed') offerNewVersion(take);
-    });
+  const offerOnceInstalled = (worker) => worker?.addEventListener('statechange', () => {
+    if (worker.state === 'installed') offerNewVersion(take);
   });
+  // The navigation's own update check may have found the new version before
+  // this page had its registration: it is installing already, and no
+  // 'updatefound' comes for it.
+  if (registration.waiting) {
+    offerNewVersion(take);
+  } else {
+    offerOnceInstalled(registration.installing);
+  }
+  registration.addEventListener('updatefound', () => offerOnceInstalled(registration.installing));
 }
 
 // The files kept for this folder go, and the page loads again from the site.

@@ -79,20 +79,6 @@ function say(text) {
   status.textContent = text;
 }
 
-// A match under way is lost with the page: leaving asks first. The page
-// knows a match from the game's screens: from the first name prompt to the
-// menu.
-class MatchWatch {
-  #decoder = new TextDecoder();
-  inMatch = false;
-
-  saw(bytes) {
-    const text = this.#decoder.decode(bytes, { stream: true });
-    if (text.includes('inserisci il tuo nome')) this.inMatch = true;
-    if (text.includes("Menu' principale")) this.inMatch = false;
-  }
-}
-
 // What failed is said, and a reload offered.
 function loadFailed(error) {
   progress.hidden = true;
@@ -198,7 +184,10 @@ async function main() {
   globalThis.dadiTerminal = terminal;
 
   let keys = null;
-  let match = null;
+  // A match under way is lost with the page: leaving asks first. The game
+  // says what each of its reads asks for: a name, a bet or the continue
+  // choice is a match's, the menu's choice is none.
+  let inMatch = false;
   const send = (text) => keys?.push(encoder.encode(text));
   const showTouch = touchControls(touchBar, terminal.textarea, send);
   const composing = composedPresses(terminal.textarea, send);
@@ -213,14 +202,14 @@ async function main() {
     columns = cols;
   });
   window.addEventListener('beforeunload', (event) => {
-    if (keys && match?.inMatch) event.preventDefault();
+    if (keys && inMatch) event.preventDefault();
   });
 
   // The game's instance is left asleep for good: nothing of it runs again.
   function gameOver(message) {
     keys?.stop();
     keys = null;
-    showTouch(Read.nothing, '', false);
+    showTouch(Read.nothing, false);
     say(message);
     playAgain.hidden = false;
     playAgain.focus();
@@ -247,14 +236,12 @@ async function main() {
     playAgain.hidden = true;
     terminal.reset();
     keys = new TypedKeys();
-    match = new MatchWatch();
+    inMatch = false;
     const ownKeys = keys;
-    const ownMatch = match;
     createDadi({
       dadiPage: {
         write: (bytes) => {
           if (ownKeys.stopped) return;  // an interrupted game shows nothing more
-          ownMatch.saw(bytes);
           terminal.write(bytes);
         },
         read: (most, timeoutMs) => ownKeys.read(most, timeoutMs),
@@ -262,11 +249,14 @@ async function main() {
         columns: () => terminal.cols,
         rows: () => terminal.rows,
         finished: ended,
-        reading: (read, prompt) => {
+        asks: (read) => {
+          if (!ownKeys.stopped) inMatch = read !== Read.menu;
+        },
+        reading: (read) => {
           if (ownKeys.stopped) return;
           composing.reading(read);
           mirrorLine(read);
-          showTouch(read, prompt);
+          showTouch(read);
         },
         cursor: () => new Promise((resolve) => {
           terminal.write('', () => resolve({
