@@ -46,10 +46,11 @@ test:
 test-native: build
 	ctest --preset release -j $(JOBS)
 
-# The whole suite again on the console built from POSIX calls alone.
+# The console built from POSIX calls alone, through the tests of the real
+# program: the in-process tests link no POSIX code, and are not built again.
 test-portable:
 	cmake --preset portable
-	cmake --build --preset portable -j $(JOBS)
+	cmake --build --preset portable -j $(JOBS) --target dadi dadi_quick dadi_e2e_tests
 	ctest --preset portable -j $(JOBS)
 
 test-sanitize:
