@@ -10,7 +10,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
 import {
-  AXE, PAUSE, engineName, rowsOf, servedPage, texts, waitInPage,
+  AXE, PAUSE, engineName, playFiveThrows, rowsOf, servedPage, texts, waitInPage,
 } from './harness.mjs';
 
 const session = servedPage();
@@ -205,9 +205,14 @@ describe('the page for everyone', () => {
     await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
     await game.type('Bruno');
     await game.press('Enter');
-    await game.answer('100', '100');
+    await game.answer('10', '10');
     await game.waitFor('Lancia il dado Anna  ');
     assert.equal(await leavingAsks(), true);
+    // Back at the menu, the match is over.
+    await playFiveThrows(game, ['Anna', 'Bruno']);
+    await game.answer('2');
+    await game.waitFor(texts.menu, { count: 2 });
+    assert.equal(await leavingAsks(), false);
     await game.close();
   });
 
