@@ -1,4 +1,4 @@
-#include "console/key_decoder.hpp"
+#include "console/input/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/key_presses.hpp"
+#include "console/text/key_presses.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/line_editor.hpp"
+#include "console/input/line_editor.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/key_decoder.hpp"
+#include "console/input/key_decoder.hpp"
 #include "support/case_name.hpp"
 #include "support/virtual_terminal.hpp"
 

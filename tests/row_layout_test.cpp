@@ -1,4 +1,4 @@
-#include "console/row_layout.hpp"
+#include "console/screen/row_layout.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text_cells.hpp"
+#include "console/text/text_cells.hpp"
 #include "support/case_name.hpp"
 
 namespace {

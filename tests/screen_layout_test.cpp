@@ -1,4 +1,4 @@
-#include "console/screen_layout.hpp"
+#include "console/screen/screen_layout.hpp"
 
 #include <gtest/gtest.h>
 

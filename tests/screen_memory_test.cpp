@@ -1,4 +1,4 @@
-#include "console/screen_memory.hpp"
+#include "console/screen/screen_memory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/shown_screen.hpp"
+#include "console/screen/shown_screen.hpp"
 
 #include <gtest/gtest.h>
 

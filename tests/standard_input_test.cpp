@@ -1,4 +1,4 @@
-#include "console/standard_input.hpp"
+#include "console/input/standard_input.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "console/text_cells.hpp"
-#include "console/utf8.hpp"
+#include "console/text/text_cells.hpp"
+#include "console/text/utf8.hpp"
 
 #include <gtest/gtest.h>
 

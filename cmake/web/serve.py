@@ -54,8 +54,12 @@ class PageFiles(http.server.SimpleHTTPRequestHandler):
             self.compressed[path] = cached
         body = cached[1]
         modified = email.utils.formatdate(status.st_mtime, usegmt=True)
-        if self.not_modified_since(status.st_mtime):
+        # A file written again within the second of its Last-Modified would
+        # pass for the same: its tag tells every version apart.
+        tag = '"%x-%x-%x-%x-gzip"' % key
+        if self.not_modified(tag, status.st_mtime):
             self.send_response(304)
+            self.send_header("ETag", tag)
             self.send_header("Last-Modified", modified)
             self.send_header("Vary", "Accept-Encoding")
             self.end_headers()
@@ -65,6 +69,7 @@ class PageFiles(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Vary", "Accept-Encoding")
+        self.send_header("ETag", tag)
         self.send_header("Last-Modified", modified)
         self.end_headers()
         return io.BytesIO(body)
@@ -97,9 +102,13 @@ class PageFiles(http.server.SimpleHTTPRequestHandler):
             return quality > 0
         return False
 
-    def not_modified_since(self, modified):
+    def not_modified(self, tag, modified):
+        """The browser's copy is this version: its tag, or else its time."""
+        tags = self.headers.get("If-None-Match")
+        if tags is not None:
+            return tags.strip() == "*" or tag in (t.strip() for t in tags.split(","))
         since = self.headers.get("If-Modified-Since")
-        if since is None or "If-None-Match" in self.headers:
+        if since is None:
             return False
         try:
             when = email.utils.parsedate_to_datetime(since)

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "console/console.hpp"
-#include "console/standard_input.hpp"
+#include "console/input/standard_input.hpp"
 
 namespace dadi {
 namespace {

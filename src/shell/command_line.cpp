@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/error_output.hpp"
-#include "console/utf8.hpp"
+#include "console/text/utf8.hpp"
 
 namespace command_line {
 namespace {

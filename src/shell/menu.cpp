@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "console/console.hpp"
-#include "console/standard_input.hpp"
+#include "console/input/standard_input.hpp"
 #include "shell/maiuscola.hpp"
 #include "shell/schermate.hpp"
 #include "shell/stato.hpp"

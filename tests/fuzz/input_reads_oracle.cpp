@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/chunked_input.hpp"
-#include "console/standard_input.hpp"
-#include "console/utf8.hpp"
+#include "console/input/chunked_input.hpp"
+#include "console/input/standard_input.hpp"
+#include "console/text/utf8.hpp"
 #include "support/scripted_console.hpp"
 #include "support/stream_swap.hpp"
 

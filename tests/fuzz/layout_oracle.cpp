@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/row_layout.hpp"
-#include "console/shown_screen.hpp"
-#include "console/text_cells.hpp"
+#include "console/screen/row_layout.hpp"
+#include "console/screen/shown_screen.hpp"
+#include "console/text/text_cells.hpp"
 #include "support/virtual_terminal.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.hpp"
-#include "console/line_editor.hpp"
+#include "console/input/key_decoder.hpp"
+#include "console/input/line_editor.hpp"
 #include "support/virtual_terminal.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cursor_moves.hpp"
+#include "console/screen/cursor_moves.hpp"
 
 // The cursor moves an xterm takes, as ECMA-48 has them: CUU, CR then CUF,
 // ED. Those the model terminal below plays.

@@ -77,6 +77,23 @@ describe('the page\'s server', () => {
     assert.equal(gunzipSync(now.body).toString(), 'export const versione = 2;\n'.repeat(20));
   });
 
+  test('a file written again within the second of the browser\'s copy is no copy of it', async () => {
+    const file = path.join(folder, 'gioco.js');
+    const first = await ask('GET', 'gioco.js', { 'Accept-Encoding': 'gzip' });
+    writeFileSync(file, 'export const versione = 3;\n'.repeat(20));
+    // What a browser asks with both validators of its copy.
+    const validators = {
+      'Accept-Encoding': 'gzip',
+      'If-None-Match': first.headers.etag,
+      'If-Modified-Since': first.headers['last-modified'],
+    };
+    const now = await ask('GET', 'gioco.js', validators);
+    assert.equal(now.status, 200);
+    assert.equal(gunzipSync(now.body).toString(), 'export const versione = 3;\n'.repeat(20));
+    const again = await ask('GET', 'gioco.js', { ...validators, 'If-None-Match': now.headers.etag });
+    assert.equal(again.status, 304);
+  });
+
   test('nothing outside its folder, and no name the system cannot take', async () => {
     assert.equal((await ask('GET', 'fuori')).status, 404);
     assert.equal((await ask('GET', 'fuori', { 'Accept-Encoding': 'gzip' })).status, 404);

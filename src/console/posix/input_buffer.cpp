@@ -6,12 +6,12 @@
 #include <iostream>
 #include <string_view>
 
-#include "console/byte_order_mark.hpp"
+#include "console/input/byte_order_mark.hpp"
 #include "console/failure.hpp"
 #include "console/posix/keyboard.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/terminal.hpp"
-#include "console/utf8.hpp"
+#include "console/text/utf8.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/chunked_input.hpp"
+#include "console/input/chunked_input.hpp"
 
 // The buffer under std::cin, the reading half of what ScreenBuffer is to
 // std::cout: standard input from a file or a pipe as it comes, from the

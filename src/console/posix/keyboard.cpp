@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "console/failure.hpp"
-#include "console/key_decoder.hpp"
-#include "console/key_presses.hpp"
-#include "console/line_editor.hpp"
+#include "console/input/key_decoder.hpp"
+#include "console/text/key_presses.hpp"
+#include "console/input/line_editor.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/screen_output.hpp"
 #include "console/posix/terminal.hpp"

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "console/failure.hpp"
-#include "console/line_editor.hpp"
+#include "console/input/line_editor.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
-#include "console/shown_screen.hpp"
-#include "console/text_cells.hpp"
+#include "console/screen/shown_screen.hpp"
+#include "console/text/text_cells.hpp"
 
 namespace screen_output {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/line_editor.hpp"
+#include "console/input/line_editor.hpp"
 
 // What the game may tell the terminal, as the bytes to write, learnt from the
 // terminal's terminfo entry (TERM). An empty string means the terminal cannot

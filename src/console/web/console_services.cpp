@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/chunked_input.hpp"
+#include "console/input/chunked_input.hpp"
 #include "console/colour_preference.hpp"
 #include "console/backend.hpp"
 #include "console/console.hpp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "console/text_cells.hpp"
+#include "console/text/text_cells.hpp"
 
 // The text is copied out of the module's memory at once: the emulator
 // parses it later, when that memory may hold something else.

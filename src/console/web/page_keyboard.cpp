@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "console/key_decoder.hpp"
-#include "console/key_presses.hpp"
-#include "console/line_editor.hpp"
+#include "console/input/key_decoder.hpp"
+#include "console/text/key_presses.hpp"
+#include "console/input/line_editor.hpp"
 #include "console/web/page_bridge.hpp"
 #include "console/web/page_screen.hpp"
 #include "console/web/xterm_moves.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/shown_screen.hpp"
+#include "console/screen/shown_screen.hpp"
 #include "console/web/page_bridge.hpp"
 #include "console/web/xterm_moves.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/line_editor.hpp"
+#include "console/input/line_editor.hpp"
 
 // The line editor's cursor moves as xterm's sequences: the page's emulator
 // speaks xterm, so no terminal database is needed.

@@ -14,7 +14,7 @@
 #include "console/console.hpp"
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
-#include "console/key_presses.hpp"
+#include "console/text/key_presses.hpp"
 #include "console/windows/console_streams.hpp"
 #include "console/windows/wide_text.hpp"
 

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "console/byte_order_mark.hpp"
+#include "console/input/byte_order_mark.hpp"
 #include "console/failure.hpp"
-#include "console/utf8.hpp"
+#include "console/text/utf8.hpp"
 
 int errno_from_last_error() {
   switch (GetLastError()) {

@@ -9,9 +9,9 @@
 #include <streambuf>
 #include <string>
 
-#include "console/chunked_input.hpp"
-#include "console/cursor_moves.hpp"
-#include "console/screen_layout.hpp"
+#include "console/input/chunked_input.hpp"
+#include "console/screen/cursor_moves.hpp"
+#include "console/screen/screen_layout.hpp"
 #include "console/windows/wide_text.hpp"
 
 // The game's streams on the console itself: Unicode in and out through

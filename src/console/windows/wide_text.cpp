@@ -6,7 +6,7 @@
 #endif
 #include <windows.h>
 
-#include "console/utf8.hpp"
+#include "console/text/utf8.hpp"
 
 namespace wide_text {
 namespace {

@@ -1,10 +1,10 @@
-#include "console/text_cells.hpp"
+#include "console/text/text_cells.hpp"
 
 #include <utf8proc.h>
 
 #include <algorithm>
 
-#include "console/utf8.hpp"
+#include "console/text/utf8.hpp"
 
 namespace text_cells {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cursor_moves.hpp"
+#include "console/screen/cursor_moves.hpp"
 
 // The game's text as a window narrower than its rows shows it, laid out
 // row by row (row_layout) as it is written: a piece that goes on a row

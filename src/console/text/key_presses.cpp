@@ -1,6 +1,6 @@
-#include "console/key_presses.hpp"
+#include "console/text/key_presses.hpp"
 
-#include "console/text_cells.hpp"
+#include "console/text/text_cells.hpp"
 
 bool KeyPresses::is_new_press(std::string_view character) {
   if (character.empty()) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/cursor_moves.hpp"
-#include "console/key_decoder.hpp"
-#include "console/text_cells.hpp"
+#include "console/screen/cursor_moves.hpp"
+#include "console/input/key_decoder.hpp"
+#include "console/text/text_cells.hpp"
 
 // Edits one line typed on a terminal whose own echo and line editing are off,
 // the way the terminal's line mode would: characters are echoed, other control

@@ -1,6 +1,6 @@
-#include "console/key_decoder.hpp"
+#include "console/input/key_decoder.hpp"
 
-#include "console/utf8.hpp"
+#include "console/text/utf8.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "console/row_layout.hpp"
+#include "console/screen/row_layout.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "console/text_cells.hpp"
+#include "console/text/text_cells.hpp"
 
 namespace row_layout {
 namespace {

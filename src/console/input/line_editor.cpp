@@ -1,10 +1,10 @@
-#include "console/line_editor.hpp"
+#include "console/input/line_editor.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "console/text_cells.hpp"
-#include "console/utf8.hpp"
+#include "console/text/text_cells.hpp"
+#include "console/text/utf8.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "console/standard_input.hpp"
+#include "console/input/standard_input.hpp"
 
 #include <iostream>
 #include <limits>
@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "console/text_cells.hpp"
-#include "console/utf8.hpp"
+#include "console/text/text_cells.hpp"
+#include "console/text/utf8.hpp"
 
 namespace standard_input {
 namespace {

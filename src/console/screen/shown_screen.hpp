@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/cursor_moves.hpp"
-#include "console/screen_layout.hpp"
-#include "console/screen_memory.hpp"
+#include "console/screen/cursor_moves.hpp"
+#include "console/screen/screen_layout.hpp"
+#include "console/screen/screen_memory.hpp"
 
 // The screen since its last clear, for a backend whose window can change
 // width: the game's text remembered as written, and shown laid out for the

@@ -1,4 +1,4 @@
-#include "console/chunked_input.hpp"
+#include "console/input/chunked_input.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "console/screen_layout.hpp"
+#include "console/screen/screen_layout.hpp"
 
-#include "console/row_layout.hpp"
-#include "console/text_cells.hpp"
+#include "console/screen/row_layout.hpp"
+#include "console/text/text_cells.hpp"
 
 std::string ScreenLayout::write(std::string_view text, std::size_t width) {
   std::string out;

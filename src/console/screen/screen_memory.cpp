@@ -1,8 +1,8 @@
-#include "console/screen_memory.hpp"
+#include "console/screen/screen_memory.hpp"
 
 #include <algorithm>
 
-#include "console/utf8.hpp"
+#include "console/text/utf8.hpp"
 
 namespace {
 
