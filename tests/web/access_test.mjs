@@ -10,10 +10,11 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
 import {
-  AXE, PAUSE, engineName, playFiveThrows, rowsOf, servedPage, texts, waitInPage,
+  AXE, PAUSE, engineName, playFiveThrows, rowsOf, servedPage, shippedPageDir, texts, waitInPage,
 } from './harness.mjs';
 
 const session = servedPage();
+const shipped = servedPage({ folder: shippedPageDir });
 
 const namePrompt = '        Giocatore 1 inserisci il tuo nome = ';
 const menuPrompt = rowsOf(texts.menu).at(-1);
@@ -306,8 +307,9 @@ describe('the page for everyone', () => {
     await game.close();
   });
 
+  // On the page as it ships: its 1.5 s wait holds the resizes made in it.
   test('a throw\'s row survives a narrower then wider window, in a key read and in a wait', async () => {
-    const game = await session.open();
+    const game = await shipped.open();
     await game.answer('p', 'Massimiliano Rossi', '10');
     const throwRow = ' Lancia il dado Massimiliano Rossi  ';
     await game.waitFor(throwRow);
