@@ -7,18 +7,6 @@ set -euo pipefail
 game=$1
 source "$(dirname "$0")/tmux_game.sh"
 
-# Waits until the window's line holding `$1` (the rows the terminal wrapped
-# it onto joined) reads `$2` after its leading blanks, with nothing below.
-expect_line() {
-  local deadline=$((SECONDS + 20)) shown below
-  while :; do
-    shown=$(joined_screen | grep -F -- "$1" | tail -n 1 | sed 's/^ *//; s/ *$//')
-    below=$(joined_screen | sed -n "/$1/,\$p" | tail -n +2 | tr -d ' \n')
-    [ "$shown" = "$2" ] && [ -z "$below" ] && return
-    [ "$SECONDS" -lt "$deadline" ] || fail "the line reads '$shown' then '$below', not '$2'"
-    sleep 0.1
-  done
-}
 # The title above the prompt is on the window: the screen was painted whole.
 expect_title() { wait_for "Partita contro il Computer"; }
 
@@ -49,11 +37,7 @@ for throw in 1 2 3 4 5; do
   wait_for "Lancia il dado Mario"
   type_keys Space
   wait_for "Lancia il dado computer"
-  deadline=$((SECONDS + 20))
-  until [ "$(screen | grep -c 'Punteggio totale = [0-9]')" -eq 2 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "throw $throw did not end"
-    sleep 0.1
-  done
+  wait_for_both_totals
   type_keys Space
 done
 wait_for "Digitare 1"

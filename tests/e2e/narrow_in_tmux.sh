@@ -12,24 +12,6 @@ source "$(dirname "$0")/tmux_game.sh"
 expect_no_cut_row() {
   [ "$(screen | wc -l)" -eq "$(joined_screen | wc -l)" ] || fail "a row was cut at the window's edge"
 }
-# Waits until a row of the window, its blanks at both ends dropped, is
-# matched whole by the extended regular expression `$1`.
-wait_for_row() {
-  local deadline=$((SECONDS + 20))
-  until screen | sed 's/^ *//; s/ *$//' | grep -qxE -- "$1"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no row reads '$1'"
-    sleep 0.1
-  done
-}
-# Waits until the two totals of a throw are on the window.
-wait_for_both_totals() {
-  local deadline=$((SECONDS + 20))
-  until [ "$(screen | grep -c 'Punteggio totale = [0-9]')" -eq 2 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the throw did not end"
-    sleep 0.1
-  done
-}
-
 # A set against the computer, then the guide and a two-player match with a
 # name of wide letters, in a window `$1` columns wide.
 play_through() {

@@ -33,14 +33,50 @@ paste_text() {
 }
 name_prompt="Giocatore 1 inserisci il tuo nome = "
 
-# The game in a terminal of its own, `$1` columns by `$2` rows, at the name
-# prompt of a match against the computer.
-start_at_name_prompt() {
+# Waits until the window's line holding `$1` (the rows the terminal wrapped
+# it onto joined) reads `$2` after its leading blanks, with nothing below.
+expect_line() {
+  local deadline=$((SECONDS + 20)) shown below
+  while :; do
+    shown=$(joined_screen | { grep -F -- "$1" || true; } | tail -n 1 | sed 's/^ *//; s/ *$//')
+    below=$(joined_screen | sed -n "/$1/,\$p" | tail -n +2 | tr -d ' \n')
+    [ "$shown" = "$2" ] && [ -z "$below" ] && return
+    [ "$SECONDS" -lt "$deadline" ] || fail "the line reads '$shown' then '$below', not '$2'"
+    sleep 0.1
+  done
+}
+# Waits until a row of the window, its blanks at both ends dropped, is
+# matched whole by the extended regular expression `$1`.
+wait_for_row() {
+  local deadline=$((SECONDS + 20))
+  until screen | sed 's/^ *//; s/ *$//' | grep -qxE -- "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no row reads '$1'"
+    sleep 0.1
+  done
+}
+# Waits until the two totals of a throw are on the window.
+wait_for_both_totals() {
+  local deadline=$((SECONDS + 20))
+  until [ "$(screen | grep -c 'Punteggio totale = [0-9]')" -eq 2 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the throw did not end"
+    sleep 0.1
+  done
+}
+
+# The game in a terminal of its own, `$1` columns by `$2` rows, at its menu;
+# run through the command `$3` when given (which takes the game's path).
+start_at_menu() {
   sessions=$((sessions + 1))
   socket="dadi-tmux-$$-$sessions"
-  tmux -L "$socket" -f /dev/null new-session -d -x "$1" -y "$2" "TERM=tmux-256color '$game'; sleep 600"
+  tmux -L "$socket" -f /dev/null new-session -d -x "$1" -y "$2" \
+    "TERM=tmux-256color ${3:-} '$game'; sleep 600"
   tmux -L "$socket" set-option -g window-size manual
   wait_for "Scegli l'operazione"
+}
+
+# The same, at the name prompt of a match against the computer.
+start_at_name_prompt() {
+  start_at_menu "$@"
   type_keys p Enter
   wait_for "${name_prompt% }"
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 VirtualTerminal::VirtualTerminal(std::size_t columns, std::size_t rows)
     : columns_(columns), cells_(rows, std::string(columns, ' ')) {}
@@ -23,6 +24,16 @@ void VirtualTerminal::write(std::string_view bytes) {
         for (std::size_t below = row_ + 1; below < cells_.size(); ++below) {
           cells_[below].assign(columns_, ' ');
         }
+      } else if (byte == 'J' && digits == "2") {
+        for (std::string& row : cells_) row.assign(columns_, ' ');
+      } else if (byte == 'H' && digits.empty()) {
+        row_ = 0;
+        column_ = 0;
+      } else if (byte == 'n' && digits == "6") {
+        answers_ += "\x1b[" + std::to_string(row_ + 1) + ';' +
+                    std::to_string(std::min(column_, columns_ - 1) + 1) + 'R';
+      } else if (byte == 'n' && digits == "5") {
+        answers_ += "\x1b[0n";
       } else {
         fault("a sequence this terminal does not know: " + sequence_.substr(1));
       }
@@ -42,11 +53,24 @@ void VirtualTerminal::write(std::string_view bytes) {
       line_feed();
     } else if (byte >= 0x20 && byte < 0x7f) {
       put(byte);
+    } else if (!utf8_.empty() || static_cast<unsigned char>(byte) >= 0xc0) {
+      take_utf8(byte);
     } else {
       fault("a byte this terminal does not show: " + std::to_string(static_cast<int>(byte)));
     }
   }
 }
+
+void VirtualTerminal::resize(std::size_t columns, std::size_t rows) {
+  for (std::string& row : cells_) row.resize(columns, ' ');
+  cells_.resize(rows, std::string(columns, ' '));
+  columns_ = columns;
+  row_ = std::min(row_, rows - 1);
+  column_ = std::min(column_, columns - 1);
+  pending_wrap_ = false;
+}
+
+std::string VirtualTerminal::take_answers() { return std::exchange(answers_, {}); }
 
 std::string VirtualTerminal::row(std::size_t row) const {
   const std::string& text = cells_.at(row);
@@ -58,6 +82,26 @@ std::vector<std::string> VirtualTerminal::shown_rows() const {
   for (std::size_t at = 0; at < cells_.size(); ++at) rows.push_back(row(at));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
+}
+
+void VirtualTerminal::take_utf8(char byte) {
+  utf8_ += byte;
+  const auto lead = static_cast<unsigned char>(utf8_[0]);
+  const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+  if (utf8_.size() < length) return;
+  if (length == 4 && joining_) {
+    joining_ = false;  // drawn as one with the emoji before
+  } else if (length == 4) {
+    // An emoji, two cells wide; a row with one cell left wraps first.
+    if (!pending_wrap_ && column_ + 1 == columns_) put(' ');
+    put('#');
+    put('#');
+  } else if (utf8_ == "\xe2\x80\x8d") {
+    joining_ = true;
+  } else {
+    fault("a character this terminal does not show: " + utf8_);
+  }
+  utf8_.clear();
 }
 
 void VirtualTerminal::put(char glyph) {

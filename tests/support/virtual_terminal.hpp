@@ -20,9 +20,13 @@ class XtermMoves : public CursorMoves {
 };
 
 // A window of an xterm-like terminal, enough to check the line editor's
-// echo against what a screen would show: one-cell ASCII glyphs, automatic
+// echo against what a screen would show: one-cell ASCII glyphs, characters
+// beyond Unicode's basic plane as two cells "##" (emoji; joined by a
+// zero-width joiner, a sequence is one glyph of two cells), automatic
 // margins with the pending wrap of a full row, CR, LF (as CR LF), tabs to
-// stops of 8, and the moves CUU, CUF and ED 0. Whatever else it is sent is
+// stops of 8, the moves CUU, CUF, CUP home, ED 0 and ED 2, and the answers
+// to the requests for the cursor's position (DSR 6) and the status (DSR 5),
+// kept for whoever plays the keyboard's side. Whatever else it is sent is
 // a fault: reported through `on_fault`, which the test suites make a
 // failure of the test (virtual_terminal_in_tests.cpp); without it, said on
 // standard error and aborted, as a fuzzer wants a finding.
@@ -33,6 +37,13 @@ class VirtualTerminal {
   VirtualTerminal(std::size_t columns, std::size_t rows);
 
   void write(std::string_view bytes);
+
+  // A new size, as a window dragged: rows and columns cut or added, the
+  // text left where it was (no reflow), the cursor kept inside.
+  void resize(std::size_t columns, std::size_t rows);
+
+  // The answers to requests so far, taken once.
+  std::string take_answers();
 
   // The row's text, its trailing blanks dropped.
   std::string row(std::size_t row) const;
@@ -49,6 +60,7 @@ class VirtualTerminal {
 
  private:
   void put(char glyph);
+  void take_utf8(char byte);
   void line_feed();
   std::size_t parameter(std::string_view digits) const;
   static void fault(const std::string& what);
@@ -60,4 +72,7 @@ class VirtualTerminal {
   bool pending_wrap_ = false;
   std::size_t rows_wrapped_ = 0;
   std::string sequence_;  // an escape sequence not yet ended
+  std::string answers_;   // to requests, not taken yet
+  std::string utf8_;      // a character's bytes so far
+  bool joining_ = false;  // a joiner came: the next emoji is drawn with the last
 };

@@ -85,6 +85,16 @@ bool LineEditor::prompt_width_is_terminals_choice() const {
   return false;
 }
 
+std::string LineEditor::prompt_as_counted(std::size_t width) {
+  if (!moves_.available()) return {};
+  width = std::max<std::size_t>(width, 1);
+  std::string out = moves_.to_column(0) + moves_.erase_to_end();
+  start_ = render(prompt_, 0, width, &out);
+  end_width_ = 0;
+  at_row_start_ = false;
+  return out;
+}
+
 LineEditor::Outcome LineEditor::take(const Key& key, Window window, std::string& echo) {
   window.columns = std::max<std::size_t>(window.columns, 1);
   window.rows = std::max<std::size_t>(window.rows, 1);

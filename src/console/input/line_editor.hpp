@@ -70,6 +70,13 @@ class LineEditor {
   // guess the terminal can put right.
   bool prompt_width_is_terminals_choice() const;
 
+  // Where the terminal does not say where the prompt ended: the bytes that
+  // write the prompt's row again as this editor counts it, each such
+  // character given the most cells any terminal gives it and the cursor
+  // moved past them, so that the line starts where the count says. Nothing
+  // where the cursor cannot be moved so.
+  std::string prompt_as_counted(std::size_t width);
+
   // The window is now `width` wide, and the prompt has wrapped anew and
   // ends on the window's row `row`: the line starts where it now ends.
   void rewrap(std::size_t width, std::size_t row = bottom_row);

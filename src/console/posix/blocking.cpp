@@ -12,19 +12,20 @@ namespace {
 void (*resume_hook)() = nullptr;
 
 // Waits for `fd` (none when negative) until `deadline` (none when null).
-// True when `fd` became readable.
-bool wait(int fd, const timespec* deadline) {
+// A resume is told to the hook, or, with `tell_resumed`, ends the wait.
+Woke wait(int fd, const timespec* deadline, bool tell_resumed) {
   for (;;) {
-    if (deadline != nullptr && monotonic_clock::reached(*deadline)) return false;
+    if (deadline != nullptr && monotonic_clock::reached(*deadline)) return Woke::timed_out;
     pollfd watched[2] = {{signals::resume_fd(), POLLIN, 0}, {fd, POLLIN, 0}};
     if (poll_until(watched, 2, deadline) < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return Woke::failed;
     }
-    if (watched[0].revents != 0 && signals::take_resumed() && resume_hook != nullptr) {
-      resume_hook();
+    if (watched[0].revents != 0 && signals::take_resumed()) {
+      if (tell_resumed) return Woke::resumed;
+      if (resume_hook != nullptr) resume_hook();
     }
-    if (watched[1].revents != 0) return true;
+    if (watched[1].revents != 0) return Woke::readable;
   }
 }
 
@@ -32,14 +33,20 @@ bool wait(int fd, const timespec* deadline) {
 
 void on_resume(void (*hook)()) { resume_hook = hook; }
 
-bool until_readable(int fd) { return wait(fd, nullptr); }
+bool until_readable(int fd) { return wait(fd, nullptr, false) == Woke::readable; }
 
 bool readable_within(int fd, int milliseconds) {
   const timespec deadline = deadline_after(milliseconds);
-  return wait(fd, &deadline);
+  return wait(fd, &deadline, false) == Woke::readable;
 }
 
-void until(const timespec& deadline) { wait(-1, &deadline); }
+Woke until_readable_or_resumed(int fd, int milliseconds) {
+  if (milliseconds < 0) return wait(fd, nullptr, true);
+  const timespec deadline = deadline_after(milliseconds);
+  return wait(fd, &deadline, true);
+}
+
+void until(const timespec& deadline) { wait(-1, &deadline, false); }
 
 timespec deadline_after(int milliseconds) {
   timespec deadline = monotonic_clock::now();

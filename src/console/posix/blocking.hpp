@@ -17,6 +17,12 @@ bool until_readable(int fd);
 // Waits until `fd` can be read or `milliseconds` have passed. True when readable.
 bool readable_within(int fd, int milliseconds);
 
+// Waits until `fd` can be read, or the game has come back from a stop (or
+// its window changed size), which is told here and not to the hook, or
+// `milliseconds` have passed (never, when negative).
+enum class Woke { readable, resumed, timed_out, failed };
+Woke until_readable_or_resumed(int fd, int milliseconds);
+
 // Waits until the monotonic clock reaches `deadline`: never less.
 void until(const timespec& deadline);
 

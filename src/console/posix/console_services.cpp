@@ -11,40 +11,24 @@
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/posix/blocking.hpp"
-#include "console/posix/keyboard.hpp"
-#include "console/posix/screen_output.hpp"
-#include "console/posix/terminal.hpp"
 #include "console/posix/input_buffer.hpp"
+#include "console/posix/posix_front.hpp"
+#include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
 
 namespace console {
-namespace {
-
-// Where the terminal cannot clear, a screen starts on a line of its own
-// after a blank one, so screens stay apart as the text scrolls.
-void start_after_blank_line() {
-  if (screen_output::cursor_column(terminal::window_size().columns) != 0) std::cout << '\n';
-  std::cout << terminal::blank_line;
-}
-
-// After a stop, or for a new window size.
-void paint_screen_again() {
-  if (terminal::output_is_terminal() && terminal::showing()) {
-    screen_output::repaint(terminal::output_controls().clear);
-    keyboard::paint_line_again();
-  }
-}
-
-}  // namespace
 
 void start() {
   // Our own buffers: output is flushed before every console operation and
   // every read, so nothing shows late.
   std::ios::sync_with_stdio(false);
-  screen_output::install();
+  posix_front::make();
+  std::cout.rdbuf(&posix_front::front().output());
   // Never destroyed, like std::cin, which keeps pointing at it until the end.
   std::cin.rdbuf(new InputBuffer);
-  blocking::on_resume(paint_screen_again);
+  // A wait that the game comes back to after a stop, or that a new window
+  // size interrupts, shows the screen again.
+  blocking::on_resume([] { posix_front::front().paint_again(); });
   terminal::start();
 }
 
@@ -56,16 +40,8 @@ namespace backend {
 void expect_answer(console::Answer) {}
 
 void clear_screen() {
-  if (terminal::output_is_terminal()) {
-    const std::string& clear = terminal::output_controls().clear;
-    if (clear.empty()) {
-      console::start_after_blank_line();
-    } else {
-      std::cout << clear;
-    }
-  }
+  posix_front::front().clear_screen();
   console::flush_game_output();
-  screen_output::start_new_screen(!terminal::output_controls().clear.empty());
 }
 
 void set_game_colours() {
@@ -76,7 +52,7 @@ void set_game_colours() {
 
 void read_key() {
   if (!terminal::has_keyboard()) return;
-  if (!keyboard::read_key_press()) console::end_process(0);
+  if (!posix_front::front().read_key_press()) console::end_process(0);
 }
 
 void wait_ms(int milliseconds) { blocking::until(blocking::deadline_after(milliseconds)); }

@@ -17,8 +17,7 @@
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/web/page_bridge.hpp"
-#include "console/web/page_keyboard.hpp"
-#include "console/web/page_screen.hpp"
+#include "console/web/page_front.hpp"
 
 namespace console {
 namespace {
@@ -27,13 +26,25 @@ namespace {
 // 12), which the emulator speaks.
 constexpr char game_colours[] = "\x1b[107m\x1b[94m";
 
+// The page knows what the game waits for while it waits.
+class ReadTold {
+ public:
+  explicit ReadTold(page::Read read) { page::reading(read); }
+  ~ReadTold() { page::reading(page::Read::nothing); }
+  ReadTold(const ReadTold&) = delete;
+  ReadTold& operator=(const ReadTold&) = delete;
+};
+
+page::Read line_answers = page::Read::name;  // what the game last said it asks for
+
 // std::cin's buffer: each line typed in the page, edited with echo.
 class PageInput : public ChunkedInput {
  protected:
   std::string next_chunk() override {
     flush_game_output();
+    const ReadTold told(line_answers);
     char line[4096];
-    return std::string(line, page_keyboard::read_line(line, sizeof line));
+    return std::string(line, page_front::front().read_line(line, sizeof line));
   }
 };
 
@@ -41,7 +52,8 @@ class PageInput : public ChunkedInput {
 
 void start() {
   std::ios::sync_with_stdio(false);
-  page_screen::install();
+  page_front::make();
+  std::cout.rdbuf(&page_front::front().output());
   // Never destroyed, like std::cin, which keeps pointing at it until the end.
   std::cin.rdbuf(new PageInput);
 }
@@ -50,12 +62,14 @@ void start() {
 
 namespace backend {
 
-void expect_answer(console::Answer answer) { page_keyboard::expect(answer); }
+void expect_answer(console::Answer answer) {
+  console::line_answers = page::read_for(answer);
+  page::asks(console::line_answers);
+}
 
 void clear_screen() {
-  std::cout << page_screen::clear_sequence;
+  page_front::front().clear_screen();
   console::flush_game_output();
-  page_screen::start_new_screen();
 }
 
 void set_game_colours() {
@@ -63,7 +77,10 @@ void set_game_colours() {
   console::flush_game_output();
 }
 
-void read_key() { page_keyboard::read_key_press(); }
+void read_key() {
+  const console::ReadTold told(page::Read::key);
+  page_front::front().read_key_press();
+}
 
 // A browser may wake a sleeper early or late (and late by seconds in a
 // hidden tab): the clock decides, never the timer. A new width meanwhile
@@ -71,7 +88,7 @@ void read_key() { page_keyboard::read_key_press(); }
 void wait_ms(int milliseconds) {
   const double deadline = emscripten_get_now() + milliseconds;
   for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
-    if (page::pause(static_cast<int>(std::ceil(deadline - now)))) page_keyboard::on_new_width();
+    if (page::pause(static_cast<int>(std::ceil(deadline - now)))) page_front::front().paint_again();
   }
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "console/console.hpp"
+
 // The few calls between the game and the page that holds it: the page's
 // terminal emulator shows the bytes and hands over what the person types.
 // The page provides them as `Module.dadiPage` (page/dadi-page.js).
@@ -46,6 +48,13 @@ std::size_t rows();
 // same numbers).
 enum class Read { nothing = 0, key = 1, menu_choice = 2, name = 3, bet = 4, continue_choice = 5 };
 void reading(Read read);
+
+// The read of a line that gives the game's `answer`: the page numbers them
+// in the game's order, after the key.
+constexpr Read read_for(console::Answer answer) {
+  return static_cast<Read>(static_cast<int>(Read::menu_choice) + static_cast<int>(answer));
+}
+static_assert(read_for(console::Answer::continue_choice) == Read::continue_choice);
 
 // The answer the game's next read asks for, told at every read of standard
 // input, whether or not a line is waited for (one may be typed ahead).

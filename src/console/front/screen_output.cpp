@@ -1,0 +1,68 @@
+#include "console/front/screen_output.hpp"
+
+#include <string_view>
+
+#include "console/text/text_cells.hpp"
+
+ScreenOutput::ScreenOutput() : screen_(platform::moves()) {
+  setp(buffer_, buffer_ + sizeof buffer_);
+}
+
+void ScreenOutput::start_new_screen(bool at_top) {
+  screen_.clear();
+  at_top_ = at_top;
+}
+
+void ScreenOutput::typed(const std::string& shown) {
+  if (!platform::shows_window()) return;
+  const platform::Window window = platform::window();
+  screen_.typed(shown, window.columns, window.rows);
+}
+
+const std::string& ScreenOutput::cursor_row() {
+  sync();
+  return screen_.cursor_row();
+}
+
+std::size_t ScreenOutput::cursor_column() {
+  return text_cells::column_after(cursor_row(), platform::window().columns);
+}
+
+std::size_t ScreenOutput::cursor_window_row() {
+  sync();
+  if (!at_top_) return LineEditor::bottom_row;
+  const platform::Window window = platform::window();
+  return screen_.cursor_window_row(window.columns, window.rows);
+}
+
+void ScreenOutput::paint_again() {
+  if (!platform::shows_window() || !platform::window_is_ours()) return;
+  sync();
+  // The text is laid out again whole: rows cut by the old width rejoin.
+  const std::string_view clear = platform::clear();
+  at_top_ = at_top_ && !clear.empty();
+  platform::show(std::string(clear) + screen_.painted_again(platform::window().columns));
+}
+
+ScreenOutput::int_type ScreenOutput::overflow(int_type next) {
+  if (sync() != 0) return traits_type::eof();
+  if (!traits_type::eq_int_type(next, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(next);
+    pbump(1);
+  }
+  return traits_type::not_eof(next);
+}
+
+int ScreenOutput::sync() {
+  const std::string_view text(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(buffer_, buffer_ + sizeof buffer_);
+  if (lost_) return -1;
+  if (text.empty()) return 0;
+  if (!platform::shows_window()) {
+    lost_ = !platform::show(text);
+  } else {
+    const platform::Window window = platform::window();
+    lost_ = !platform::show(screen_.write(text, window.columns, window.rows));
+  }
+  return lost_ ? -1 : 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <streambuf>
+#include <string>
+
+#include "console/front/platform.hpp"
+#include "console/screen/shown_screen.hpp"
+
+// Standard output as the game writes it: buffered until the next console
+// operation or read, and, for a window, laid out for its width (no word or
+// number cut across rows) and remembered since the last clear, so that the
+// screen can be painted again when the game comes back from a stop or its
+// window changes size. What is remembered is bounded by what one window
+// can show, whatever the input.
+class ScreenOutput : public std::streambuf {
+ public:
+  ScreenOutput();
+
+  // A new screen starts: at the window's top when it was cleared, or after
+  // the text before it, where the terminal cannot clear.
+  void start_new_screen(bool at_top);
+
+  // A typed line, finished and echoed straight to the terminal: part of the
+  // screen too.
+  void typed(const std::string& shown);
+
+  // The cursor's row as the window shows it: what a line typed there follows.
+  const std::string& cursor_row();
+
+  // The column where the next text would show, 0 to the window's width (at
+  // the width, the last row is full and the next character wraps).
+  std::size_t cursor_column();
+
+  // The window's row the cursor is on, 0 being the top one;
+  // LineEditor::bottom_row when nobody knows.
+  std::size_t cursor_window_row();
+
+  // The window cleared and the current screen painted again for it as it is
+  // now. Nothing where the window cannot be cleared.
+  void paint_again();
+
+ protected:
+  int_type overflow(int_type next) override;
+  // -1 when the text could not be written, then and ever after: the stream
+  // goes bad, and whoever flushes it next decides what follows.
+  int sync() override;
+
+ private:
+  char buffer_[8192];
+  ShownScreen screen_;
+  bool at_top_ = false;  // the screen's text starts on the window's top row
+  bool lost_ = false;    // text could not be written
+};
