@@ -8,7 +8,13 @@ set(dadi_page_files
   ${dadi_page_source}/dadi-page.js
   ${dadi_page_source}/dadi-avvio.js
   ${dadi_page_source}/dadi-load.js
-  ${dadi_page_source}/dadi-keys.js
+  ${dadi_page_source}/dadi-read.js
+  ${dadi_page_source}/dadi-typed-keys.js
+  ${dadi_page_source}/dadi-shortcuts.js
+  ${dadi_page_source}/dadi-caret.js
+  ${dadi_page_source}/dadi-touch.js
+  ${dadi_page_source}/dadi-viewport.js
+  ${dadi_page_source}/dadi-line.js
   ${dadi_page_source}/dadi-offline.js
   ${dadi_page_source}/dadi-page.css
   ${dadi_page_source}/dadi.webmanifest

@@ -166,6 +166,28 @@ describe('the page for everyone', () => {
     await game.close();
   });
 
+  test('five games stopped and started again leave as many listeners on the page as one', {
+    skip: engineName !== 'chromium' && 'only Chromium\'s driver reads the listeners',
+  }, async () => {
+    for (const window of [{}, { width: 412, height: 915, mobile: true }]) {
+      const game = await session.open(window);
+      await toNamePrompt(game);
+      const listeners = await game.tab.listenerCount();
+      for (let again = 1; again <= 5; ++again) {
+        await game.press('Control+c');
+        await game.waitForEnd();
+        await game.tab.click('#ancora');
+        // Words that no phone's width parts.
+        await game.waitFor("Scegli l'operazione", { count: again + 1 });
+        await game.type('g');
+        await game.press('Enter');
+        await game.waitFor('Giocatore 1 inserisci', { count: again + 1 });
+      }
+      assert.equal(await game.tab.listenerCount(), listeners, JSON.stringify(window));
+      await game.close();
+    }
+  });
+
   test('Esc then Tab or Shift+Tab leaves the terminal and reaches the game as no key', async () => {
     const game = await session.open();
     // The guide's pause: Esc then Tab does not end it.
@@ -418,7 +440,8 @@ describe('loading and its failures', () => {
     // script does not give it.
     const otherBuild = Buffer.from('0061736d01000000010401600000020c0103656e76046e6f70650000', 'hex');
     const faults = [
-      [{ 'dadi-keys.js': null }, 'Il server non ha dadi-keys.js: ha dato l\'errore HTTP 404.'],
+      // A module the others import: named itself, not those that import it.
+      [{ 'dadi-read.js': null }, 'Il server non ha dadi-read.js: ha dato l\'errore HTTP 404.'],
       [{ 'xterm.mjs': 'application/octet-stream' },
         'Il server manda xterm.mjs come «application/octet-stream», non come script: il browser non lo esegue.'],
       [{ 'dadi.wasm': otherBuild },

@@ -61,7 +61,7 @@ function nextRelease(folder) {
   const change = (name, edit) => writeFileSync(path.join(folder, name), edit(readFileSync(path.join(folder, name), 'utf8')));
   change('index.html', (html) => html.replace('<title>', '<meta name="versione" content="seconda">\n<title>'));
   change('dadi-page.js', (script) => `globalThis.dadiPageVersion = 'seconda';\n${script}`);
-  change('dadi-keys.js', (script) => `globalThis.dadiKeysVersion = 'seconda';\n${script}`);
+  change('dadi-read.js', (script) => `globalThis.dadiReadVersion = 'seconda';\n${script}`);
   sealWorker(folder, { version: 'seconda' });
 }
 
@@ -145,7 +145,7 @@ describe('the page as an app', () => {
       undefined, { what: 'the page reloaded in the new version' });
     await game.waitFor(texts.menu);
     // Every script the new version's, none kept from the old.
-    assert.deepEqual(await game.tab.evaluate(() => [globalThis.dadiPageVersion, globalThis.dadiKeysVersion]),
+    assert.deepEqual(await game.tab.evaluate(() => [globalThis.dadiPageVersion, globalThis.dadiReadVersion]),
       ['seconda', 'seconda']);
     assert.deepEqual(await game.tab.evaluate(() => caches.keys()), ['dadi-seconda /']);
     assert.deepEqual(await game.errors(), []);

@@ -154,7 +154,10 @@ describe('the page', () => {
     assert.deepEqual(refused, []);
     const files = fetched.map((url) => new URL(url).pathname)
       .filter((file) => file !== `/${RECORDER}` && file !== `/${AXE}`).sort();
-    assert.deepEqual(files, ['/', '/addon-fit.mjs', '/dadi-avvio.js', '/dadi-keys.js', '/dadi-load.js', '/dadi-offline.js', '/dadi-page.css', '/dadi-page.js', '/dadi.js', '/dadi.svg', '/dadi.wasm', '/xterm.css', '/xterm.mjs']);
+    assert.deepEqual(files, ['/', '/addon-fit.mjs', '/dadi-avvio.js', '/dadi-caret.js', '/dadi-line.js',
+      '/dadi-load.js', '/dadi-offline.js', '/dadi-page.css', '/dadi-page.js', '/dadi-read.js', '/dadi-shortcuts.js',
+      '/dadi-touch.js', '/dadi-typed-keys.js', '/dadi-viewport.js', '/dadi.js', '/dadi.svg', '/dadi.wasm', '/xterm.css',
+      '/xterm.mjs']);
     const policy = await game.tab.evaluate(() => document
       .querySelector('meta[http-equiv="Content-Security-Policy"]').content);
     assert.match(policy, /default-src 'none'/);

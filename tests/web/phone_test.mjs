@@ -197,6 +197,18 @@ describe('the page on a phone', () => {
     await game.close();
   });
 
+  test('a touch the browser cancels selects nothing', onlyChromium, async () => {
+    const game = await session.open({ width: 412, height: 915, mobile: true });
+    await expectWhole(game, "Menu' principale");
+    const word = await whereIs(game, 'principale');
+    await game.tab.cancelledTouch(word.x + 10, word.y);
+    // A timer of the page's own set now, longer than a long press, ends
+    // after the long press's would have.
+    await game.tab.evaluate(() => new Promise((resolve) => { setTimeout(resolve, 600); }));
+    assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.getSelection()), '');
+    await game.close();
+  });
+
   test('a zoom grows the text as asked', onlyChromium, async () => {
     // A tablet: eighty columns at 100 %, fewer and larger at 200 %.
     const game = await session.open({ width: 768, height: 1024, mobile: true });
@@ -326,3 +338,4 @@ describe('the page on a phone', () => {
     }
   });
 });
+

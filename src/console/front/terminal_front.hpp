@@ -70,3 +70,12 @@ class TerminalFront {
   bool repaint_due_ = false;   // the window changed while the answer was awaited
   LineEditor* line_ = nullptr;  // the line being typed, if one is
 };
+
+// The game's one front end, over the platform linked in (which defines
+// it, so that linking the front end links its platform). Made at its first
+// use, at start, before the game writes anything.
+namespace game_front {
+
+TerminalFront& get();
+
+}  // namespace game_front

@@ -35,11 +35,6 @@ void on_resume(void (*hook)()) { resume_hook = hook; }
 
 bool until_readable(int fd) { return wait(fd, nullptr, false) == Woke::readable; }
 
-bool readable_within(int fd, int milliseconds) {
-  const timespec deadline = deadline_after(milliseconds);
-  return wait(fd, &deadline, false) == Woke::readable;
-}
-
 Woke until_readable_or_resumed(int fd, int milliseconds) {
   if (milliseconds < 0) return wait(fd, nullptr, true);
   const timespec deadline = deadline_after(milliseconds);

@@ -14,9 +14,6 @@ void on_resume(void (*hook)());
 // Waits until `fd` can be read. False when it never can (an error).
 bool until_readable(int fd);
 
-// Waits until `fd` can be read or `milliseconds` have passed. True when readable.
-bool readable_within(int fd, int milliseconds);
-
 // Waits until `fd` can be read, or the game has come back from a stop (or
 // its window changed size), which is told here and not to the hook, or
 // `milliseconds` have passed (never, when negative).

@@ -12,7 +12,7 @@
 #include "console/failure.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/input_buffer.hpp"
-#include "console/posix/posix_front.hpp"
+#include "console/front/terminal_front.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
 
@@ -22,13 +22,12 @@ void start() {
   // Our own buffers: output is flushed before every console operation and
   // every read, so nothing shows late.
   std::ios::sync_with_stdio(false);
-  posix_front::make();
-  std::cout.rdbuf(&posix_front::front().output());
+  std::cout.rdbuf(&game_front::get().output());
   // Never destroyed, like std::cin, which keeps pointing at it until the end.
   std::cin.rdbuf(new InputBuffer);
   // A wait that the game comes back to after a stop, or that a new window
   // size interrupts, shows the screen again.
-  blocking::on_resume([] { posix_front::front().paint_again(); });
+  blocking::on_resume([] { game_front::get().paint_again(); });
   terminal::start();
 }
 
@@ -40,7 +39,7 @@ namespace backend {
 void expect_answer(console::Answer) {}
 
 void clear_screen() {
-  posix_front::front().clear_screen();
+  game_front::get().clear_screen();
   console::flush_game_output();
 }
 
@@ -52,7 +51,7 @@ void set_game_colours() {
 
 void read_key() {
   if (!terminal::has_keyboard()) return;
-  if (!posix_front::front().read_key_press()) console::end_process(0);
+  if (!game_front::get().read_key_press()) console::end_process(0);
 }
 
 void wait_ms(int milliseconds) { blocking::until(blocking::deadline_after(milliseconds)); }

@@ -9,7 +9,7 @@
 #include "console/input/byte_order_mark.hpp"
 #include "console/failure.hpp"
 #include "console/posix/blocking.hpp"
-#include "console/posix/posix_front.hpp"
+#include "console/front/terminal_front.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/text/utf8.hpp"
 
@@ -37,7 +37,7 @@ std::string InputBuffer::next_chunk() {
   const bool from_keyboard = terminal::lines_come_from_keyboard();
   char bytes[chunk + 8];  // room to complete the chunk's last character
   for (;;) {
-    std::size_t got = from_keyboard ? posix_front::front().read_line(bytes, chunk)
+    std::size_t got = from_keyboard ? game_front::get().read_line(bytes, chunk)
                                     : read_standard_input(bytes, chunk);
     std::size_t start = 0;
     if (!started_ && !from_keyboard) {

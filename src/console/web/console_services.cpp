@@ -17,7 +17,7 @@
 #include "console/error_output.hpp"
 #include "console/failure.hpp"
 #include "console/web/page_bridge.hpp"
-#include "console/web/page_front.hpp"
+#include "console/front/terminal_front.hpp"
 
 namespace console {
 namespace {
@@ -44,7 +44,7 @@ class PageInput : public ChunkedInput {
     flush_game_output();
     const ReadTold told(line_answers);
     char line[4096];
-    return std::string(line, page_front::front().read_line(line, sizeof line));
+    return std::string(line, game_front::get().read_line(line, sizeof line));
   }
 };
 
@@ -52,8 +52,7 @@ class PageInput : public ChunkedInput {
 
 void start() {
   std::ios::sync_with_stdio(false);
-  page_front::make();
-  std::cout.rdbuf(&page_front::front().output());
+  std::cout.rdbuf(&game_front::get().output());
   // Never destroyed, like std::cin, which keeps pointing at it until the end.
   std::cin.rdbuf(new PageInput);
 }
@@ -68,7 +67,7 @@ void expect_answer(console::Answer answer) {
 }
 
 void clear_screen() {
-  page_front::front().clear_screen();
+  game_front::get().clear_screen();
   console::flush_game_output();
 }
 
@@ -79,7 +78,7 @@ void set_game_colours() {
 
 void read_key() {
   const console::ReadTold told(page::Read::key);
-  page_front::front().read_key_press();
+  game_front::get().read_key_press();
 }
 
 // A browser may wake a sleeper early or late (and late by seconds in a
@@ -88,7 +87,7 @@ void read_key() {
 void wait_ms(int milliseconds) {
   const double deadline = emscripten_get_now() + milliseconds;
   for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
-    if (page::pause(static_cast<int>(std::ceil(deadline - now)))) page_front::front().paint_again();
+    if (page::pause(static_cast<int>(std::ceil(deadline - now)))) game_front::get().paint_again();
   }
 }
 

@@ -44,7 +44,7 @@ std::size_t columns();
 std::size_t rows();
 
 // What the game waits for, told to the page so that a finger can give it:
-// a key, or a line with the answer the game asks for (dadi-keys.js has the
+// a key, or a line with the answer the game asks for (dadi-read.js has the
 // same numbers).
 enum class Read { nothing = 0, key = 1, menu_choice = 2, name = 3, bet = 4, continue_choice = 5 };
 void reading(Read read);

@@ -111,6 +111,31 @@ class ChromiumTab {
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
+  // A finger put down at (x, y) and the touch then cancelled by the
+  // browser, as for a gesture of the system's.
+  async cancelledTouch(x, y) {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+  }
+
+  // Every event listener on the page: the window's, the document's and
+  // every node's in it (shadow trees too), the visual viewport's and the
+  // service worker container's, as the browser's debugging protocol reads
+  // them.
+  async listenerCount() {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    let count = 0;
+    for (const expression of ['window', 'document', 'visualViewport', 'navigator.serviceWorker']) {
+      const { result } = await this.cdp.send('Runtime.evaluate', { expression });
+      const { listeners } = await this.cdp.send('DOMDebugger.getEventListeners', {
+        objectId: result.objectId, depth: -1, pierce: true,
+      });
+      count += listeners.length;
+    }
+    return count;
+  }
+
   // The browser's zoom as a page sees it, on a window `width` by `height`
   // CSS pixels unzoomed: fewer CSS pixels, each of more of the screen's.
   async zoom(factor, width, height) {

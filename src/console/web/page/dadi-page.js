@@ -4,8 +4,10 @@
 // Every script starts at once, and each is named when it fails. No preload
 // link names them: WebKit keeps a module it preloaded past a new version,
 // and would run the old one beside the new page.
-const scriptNames = ['dadi-load.js', 'dadi-keys.js', 'dadi-offline.js', 'xterm.mjs', 'addon-fit.mjs',
-  'dadi.js'];
+// A script that another imports comes before it, to be named first.
+const scriptNames = ['dadi-load.js', 'dadi-read.js', 'dadi-typed-keys.js', 'dadi-shortcuts.js',
+  'dadi-caret.js', 'dadi-touch.js', 'dadi-viewport.js', 'dadi-line.js', 'dadi-offline.js', 'xterm.mjs',
+  'addon-fit.mjs', 'dadi.js'];
 const scripts = scriptNames.map((name) => import(`./${name}`)
   .then((module) => ({ name, module }), (error) => ({ name, error })));
 
@@ -79,20 +81,21 @@ function say(text) {
   status.textContent = text;
 }
 
+const reload = document.getElementById('ricarica');
+reload.addEventListener('click', () => location.reload());
+
 // What failed is said, and a reload offered.
 function loadFailed(error) {
   progress.hidden = true;
   say(error?.name === 'LoadError' ? error.message
     : 'Impossibile caricare il gioco: ricaricare la pagina.');
   console.error(error);
-  const reload = document.getElementById('ricarica');
-  reload.addEventListener('click', () => location.reload());
   reload.hidden = false;
   reload.focus();
 }
 
 async function main() {
-  const loader = await scripts[0];
+  const loader = await scripts[0];  // dadi-load.js, which says what failed
   if (loader.error) {
     loadFailed(Object.assign(new Error(`Impossibile caricare ${loader.name}: controllare la connessione `
       + 'e ricaricare la pagina.', { cause: loader.error }), { name: 'LoadError' }));
@@ -123,11 +126,18 @@ async function main() {
     return;
   }
   progress.hidden = true;
-  const [, {
-    TypedKeys, pageKeys, quietCaret, Read, touchControls, composedPresses, fingerGestures, keyboardMakesRoom,
-    lineMirror,
-  }, { keepForOffline }, { Terminal }, { FitAddon },
-    { default: createDadi }] = loaded.map((script) => script.module);
+  const modules = Object.fromEntries(loaded.map(({ name, module }) => [name, module]));
+  const { Read } = modules['dadi-read.js'];
+  const { TypedKeys } = modules['dadi-typed-keys.js'];
+  const { pageKeys } = modules['dadi-shortcuts.js'];
+  const { quietCaret } = modules['dadi-caret.js'];
+  const { fingerGestures, touchControls } = modules['dadi-touch.js'];
+  const { keyboardMakesRoom } = modules['dadi-viewport.js'];
+  const { composedPresses, lineMirror } = modules['dadi-line.js'];
+  const { keepForOffline } = modules['dadi-offline.js'];
+  const { Terminal } = modules['xterm.mjs'];
+  const { FitAddon } = modules['addon-fit.mjs'];
+  const createDadi = modules['dadi.js'].default;
 
   Terminal.strings.promptLabel = 'Tastiera del gioco';
   Terminal.strings.tooMuchOutput = 'Troppo testo da leggere: scorrere le righe una per una';
@@ -183,7 +193,9 @@ async function main() {
   // For whoever drives the page from outside (its tests): the emulator.
   globalThis.dadiTerminal = terminal;
 
+  // The game under way: its keys, and what ends it (every timer it set).
   let keys = null;
+  let game = null;
   // A match under way is lost with the page: leaving asks first. The game
   // says what each of its reads asks for: a name, a bet or the continue
   // choice is a match's, the menu's choice is none.
@@ -207,7 +219,7 @@ async function main() {
 
   // The game's instance is left asleep for good: nothing of it runs again.
   function gameOver(message) {
-    keys?.stop();
+    game?.abort();
     keys = null;
     showTouch(Read.nothing, false);
     say(message);
@@ -235,7 +247,8 @@ async function main() {
     say('');
     playAgain.hidden = true;
     terminal.reset();
-    keys = new TypedKeys();
+    game = new AbortController();
+    keys = new TypedKeys(game.signal);
     inMatch = false;
     const ownKeys = keys;
     createDadi({
@@ -269,7 +282,7 @@ async function main() {
       // (a site caught mid-upload): said, never a blank page.
       instantiateWasm(imports, receive) {
         WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), (error) => {
-          keys?.stop();
+          game?.abort();
           keys = null;
           loadFailed(Object.assign(new Error('Il file del gioco (dadi.wasm) non è della stessa versione '
             + 'della pagina: ricaricare la pagina.', { cause: error }), { name: 'LoadError' }));
@@ -294,10 +307,12 @@ async function main() {
   playAgain.addEventListener('click', startGame);
   startGame();
   // Only now: the worker's own fetches wait until the game has what it needs.
+  // The button takes the version last offered.
+  let takeOffered = () => {};
+  document.getElementById('aggiorna').addEventListener('click', () => takeOffered());
   keepForOffline((takeNewVersion) => {
-    const notice = document.getElementById('versione');
-    document.getElementById('aggiorna').addEventListener('click', takeNewVersion);
-    notice.hidden = false;
+    takeOffered = takeNewVersion;
+    document.getElementById('versione').hidden = false;
   });
 }
 

@@ -1,6 +1,5 @@
-#include "console/web/page_front.hpp"
-
 #include "console/front/platform.hpp"
+#include "console/front/terminal_front.hpp"
 #include "console/web/page_bridge.hpp"
 #include "console/web/xterm_moves.hpp"
 
@@ -47,16 +46,9 @@ bool answers_requests() { return false; }
 
 }  // namespace platform
 
-namespace page_front {
-namespace {
-
-// Never destroyed: std::cout is flushed at exit, after static objects go.
-TerminalFront* the_front = nullptr;
-
-}  // namespace
-
-void make() { the_front = new TerminalFront; }
-
-TerminalFront& front() { return *the_front; }
-
-}  // namespace page_front
+// Never destroyed: std::cout is flushed at exit, after the destructors of
+// ordinary statics have run.
+TerminalFront& game_front::get() {
+  static TerminalFront* const front = new TerminalFront;
+  return *front;
+}

@@ -1,11 +1,10 @@
-#include "console/posix/posix_front.hpp"
-
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "console/failure.hpp"
 #include "console/front/platform.hpp"
+#include "console/front/terminal_front.hpp"
 #include "console/posix/blocking.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/posix/write_all.hpp"
@@ -65,18 +64,9 @@ bool answers_requests() { return !terminal::output_controls().report_cursor.empt
 
 }  // namespace platform
 
-namespace posix_front {
-namespace {
-
 // Never destroyed: std::cout is flushed at exit, after the destructors of
-// ordinary statics have run. Made at start, not before main, so that running
-// out of memory for it ends the game the game's way.
-TerminalFront* the_front = nullptr;
-
-}  // namespace
-
-void make() { the_front = new TerminalFront; }
-
-TerminalFront& front() { return *the_front; }
-
-}  // namespace posix_front
+// ordinary statics have run.
+TerminalFront& game_front::get() {
+  static TerminalFront* const front = new TerminalFront;
+  return *front;
+}
