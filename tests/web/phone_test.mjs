@@ -4,27 +4,16 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  engineName, expectLine, expectWhole, servedPage, settle,
+  expectLine, expectWhole, servedPage, settle,
 } from './harness.mjs';
+import {
+  fieldText, menu, onlyChromium, tap, totals,
+} from './phone.mjs';
 
 const session = servedPage();
-const onlyChromium = { skip: engineName !== 'chromium' && 'only Chromium\'s driver makes the page a phone\'s' };
 
 const buttons = (game) => game.tab.evaluate(() => [...document.querySelectorAll('#tocco button')]
   .map((button) => ({ label: button.getAttribute('aria-label') ?? button.textContent, on: !button.disabled })));
-
-// Waits until the touch bar offers exactly `labels`, usable, then taps the
-// one named `label`.
-async function tap(game, labels, label) {
-  await game.waitUntil((wanted) => {
-    const shown = [...document.querySelectorAll('#tocco button')];
-    return !document.getElementById('tocco').hidden && shown.length === wanted.length
-      && shown.every((button, k) => !button.disabled
-        && (button.getAttribute('aria-label') ?? button.textContent) === wanted[k]);
-  }, labels, { what: `the buttons ${labels.join(', ')}` });
-  const index = labels.indexOf(label);
-  await game.tab.tap(`#tocco button:nth-child(${index + 1})`);
-}
 
 // Where `text` stands on the screen: the middle of its first character's
 // cell and of its last's, in CSS pixels.
@@ -60,12 +49,6 @@ const inView = (game) => game.tab.evaluate(() => {
       && area.top + (buffer.cursorY + 1) * (area.height / terminal.rows) <= visible + 0.5,
   };
 });
-
-// What the terminal's hidden field holds: the line, at a line read on a phone.
-const fieldText = (game) => game.tab.evaluate(() => globalThis.dadiTerminal.textarea.value);
-
-const menu = ['Informazioni sul gioco', 'Gioca contro computer', 'Due giocatori', 'Esci'];
-const totals = (rows) => rows.filter((row) => /^Punteggio totale = [0-9]+$/.test(row)).length;
 
 describe('the page on a phone', () => {
   test('a whole set against the computer by touch and a phone\'s keyboard alone', onlyChromium, async () => {
@@ -338,4 +321,3 @@ describe('the page on a phone', () => {
     }
   });
 });
-

@@ -35,6 +35,7 @@ foreach(engine chromium firefox webkit)
 endforeach()
 dadi_web_test(waits chromium ${shipped_page})
 dadi_web_test(phone chromium ${quick_page})
+dadi_web_test(phone_typing chromium ${quick_page})
 
 # The page's own server, once: no browser needed.
 add_test(NAME web_server COMMAND ${DADI_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/server_test.mjs)

@@ -136,6 +136,29 @@ class ChromiumTab {
     return count;
   }
 
+  // A finger's tap at (x, y), lifted at once.
+  tapAt(x, y) { return this.page.touchscreen.tap(x, y); }
+
+  // `text` pasted into the focused field, as the browser pastes: put on the
+  // clipboard, then Ctrl+Shift+V (a keyboard's paste with no key of the
+  // game's), or with `control` Ctrl+V, a key the terminal also sends.
+  async paste(text, { control = false } = {}) {
+    await this.allowClipboard();
+    await this.page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    const key = {
+      key: control ? 'v' : 'V', code: 'KeyV', windowsVirtualKeyCode: 86, modifiers: control ? 2 : 10,
+    };
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key, commands: ['paste'] });
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  }
+
+  // A pinch zoom: the visual viewport `factor` times the page's scale.
+  async pinchZoom(factor) {
+    this.cdp ??= await this.context.newCDPSession(this.page);
+    await this.cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: factor });
+  }
+
   // The browser's zoom as a page sees it, on a window `width` by `height`
   // CSS pixels unzoomed: fewer CSS pixels, each of more of the screen's.
   async zoom(factor, width, height) {

@@ -22,8 +22,10 @@ export function composedPresses(field, send) {
     pressed = 0;
   });
   return {
+    // A wait keeps the read before it: a letter composed in a die's wait
+    // is a press kept for the next read, as a key typed there is.
     reading(read) {
-      keyRead = read === Read.key;
+      if (read !== Read.nothing) keyRead = read === Read.key;
     },
     // False for the emulator's copy of a word whose letters were pressed.
     passes(text) {
@@ -34,36 +36,39 @@ export function composedPresses(field, send) {
   };
 }
 
-// The characters a person sees, in order.
-const graphemes = (() => {
-  const segmenter = globalThis.Intl?.Segmenter ? new Intl.Segmenter() : null;
-  return (text) => (segmenter ? Array.from(segmenter.segment(text), (part) => part.segment) : Array.from(text));
-})();
-
 // A phone's keyboard edits the text of the field it types into: it corrects
 // a word it sent, replaces it with a suggestion, inserts where the caret
-// was slid to. At a line read on a touch screen the field holds the line as
-// the game's editor holds it, from an empty field at each prompt, and each
-// change of it reaches the game as the erases and the characters that make
-// the game's line the field's text (the emulator's own reading of the field
-// sends a replaced word twice, and a correction not at all). `send(text)`
-// passes them to the game.
+// was slid to, pastes. At a line read on a touch screen the field holds the
+// line, from an empty field at each prompt, and after each change of it the
+// game's line is the field's whole text: an erase of the game's line
+// (Ctrl+U, the line editor's) and the text, so that no count of characters
+// the page and the game might make apart (a conjunct, an emoji) and nothing
+// that reached the game outside the field (keys typed ahead, Ctrl+V's
+// control character) stays on the screen unlike the field. The emulator's
+// own reading of the field would send a replaced word or a paste twice, and
+// a correction not at all. `send(text)` passes it to the game.
 export function lineMirror(field, send) {
   const finger = matchMedia('(pointer: coarse)');
+  const eraseLine = '\x15';
   let lineRead = false;
   let sent = '';  // the field's text the game's line holds
+  let nextLine = null;  // what came after a line break, for the next line read
   const active = (event) => lineRead && finger.matches && event.target === field;
+  // A line break in the field (a keyboard's suggestion, a paste) ends the
+  // line there; what follows it is the next line read's, once.
   const follow = () => {
-    const now = graphemes(field.value);
-    const was = graphemes(sent);
-    let same = 0;
-    while (same < now.length && same < was.length && now[same] === was[same]) ++same;
-    sent = field.value;
-    const change = '\x7f'.repeat(was.length - same) + now.slice(same).join('');
-    if (change) send(change);
+    const lineBreak = /\r\n|\r|\n/.exec(field.value);
+    const line = lineBreak ? field.value.slice(0, lineBreak.index) : field.value;
+    if (line !== sent) send(eraseLine + line);
+    sent = line;
+    if (!lineBreak) return;
+    nextLine = field.value.slice(lineBreak.index + lineBreak[0].length);
+    field.value = line;
+    lineRead = false;
+    send('\r');
   };
   // In the capture phase, before the emulator's own listeners on the field.
-  for (const type of ['beforeinput', 'input', 'compositionstart', 'compositionupdate', 'compositionend']) {
+  for (const type of ['beforeinput', 'input', 'paste', 'compositionstart', 'compositionupdate', 'compositionend']) {
     document.addEventListener(type, (event) => {
       if (!active(event)) return;
       event.stopImmediatePropagation();
@@ -87,15 +92,22 @@ export function lineMirror(field, send) {
   }
   // A hardware keyboard's line keys edit the field too, as the game's line
   // editor would edit the line: Ctrl+U all of it, Ctrl+W and Ctrl+Backspace
-  // the last word and the blanks after it.
+  // the last word and the blanks after it. Backspace in an empty field
+  // still empties the game's line, of what reached it outside the field.
   const withoutLastWord = (text) => text.replace(/[^ \t]*[ \t]*$/, '');
   const lineKeys = { u: () => '', w: withoutLastWord, Backspace: withoutLastWord };
   document.addEventListener('keydown', (event) => {
+    if (!active(event) || event.altKey || event.metaKey || event.shiftKey) return;
+    if (!event.ctrlKey && event.key === 'Backspace' && field.value === '') {
+      send(eraseLine);
+      return;
+    }
     const edit = lineKeys[event.key.length === 1 ? event.key.toLowerCase() : event.key];
-    if (!active(event) || !event.ctrlKey || event.altKey || event.metaKey || event.shiftKey || !edit) return;
+    if (!event.ctrlKey || !edit) return;
     event.preventDefault();
     event.stopImmediatePropagation();
     field.value = edit(field.value);
+    sent = null;  // the game's line is the field's, whatever it held
     follow();
   }, true);
   // The emulator empties the field when it loses the focus: the line is
@@ -107,6 +119,8 @@ export function lineMirror(field, send) {
     lineRead = isLine(read);
     if (!lineRead) return;
     sent = '';
-    field.value = '';
+    field.value = nextLine ?? '';
+    nextLine = null;
+    if (field.value !== '' && finger.matches) follow();
   };
 }

@@ -200,14 +200,21 @@ async function main() {
   // says what each of its reads asks for: a name, a bet or the continue
   // choice is a match's, the menu's choice is none.
   let inMatch = false;
-  const send = (text) => keys?.push(encoder.encode(text));
+  // Whatever reaches the game, by field, button or key, shows its prompt:
+  // the rows scrolled back by a swipe come down to it.
+  const give = (bytes) => {
+    if (!keys) return;
+    terminal.scrollToBottom();
+    keys.push(bytes);
+  };
+  const send = (text) => give(encoder.encode(text));
   const showTouch = touchControls(touchBar, terminal.textarea, send);
   const composing = composedPresses(terminal.textarea, send);
   const mirrorLine = lineMirror(terminal.textarea, send);
   terminal.onData((text) => {
     if (composing.passes(text)) send(text);
   });
-  terminal.onBinary((text) => keys?.push(Uint8Array.from(text, (c) => c.charCodeAt(0))));
+  terminal.onBinary((text) => give(Uint8Array.from(text, (c) => c.charCodeAt(0))));
   let columns = terminal.cols;
   terminal.onResize(({ cols }) => {
     if (cols !== columns) keys?.widthChanged();
@@ -233,8 +240,8 @@ async function main() {
     interrupt: () => {
       if (keys) gameOver('Il gioco è stato interrotto con Ctrl+C.');
     },
-    eraseWord: () => keys?.push(Uint8Array.of(0x17)),
-    escape: () => keys?.push(Uint8Array.of(0x1b)),
+    eraseWord: () => give(Uint8Array.of(0x17)),
+    escape: () => give(Uint8Array.of(0x1b)),
     leave: (backwards) => {
       const controls = [...document.querySelectorAll('footer button, footer input')]
         .filter((control) => !control.closest('[hidden]') && !control.disabled);

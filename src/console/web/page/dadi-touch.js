@@ -116,14 +116,28 @@ const touchChoices = {
 // pointer is a finger; a bet asks the phone for its number pad (whose iOS
 // form has no Return key: the button confirms). `send(text)` passes what a
 // button stands for to the game.
+//
+// The buttons change under a finger that taps twice: a tap on a button
+// that was not there when the finger came down does nothing, and buttons
+// new to the bar are unusable for a moment, as a phone's own dialogs are.
+// The one button of a key read stands where the continue choice's first
+// is, never where it ends the match.
 export function touchControls(bar, field, send) {
   const finger = matchMedia('(pointer: coarse)');
+  const settleMs = 400;
   let asked = null;
+  let shown = null;  // the kind of read the bar's buttons are for
   let playing = false;
+  let fingerDown = -Infinity;
+  let settling = null;
+  bar.addEventListener('pointerdown', () => {
+    fingerDown = performance.now();
+  }, true);
   const render = () => {
     bar.hidden = !finger.matches || !playing;
     if (bar.hidden) {
       bar.replaceChildren();
+      shown = null;
       return;
     }
     // Between two reads the buttons stay, unusable, where they are.
@@ -131,16 +145,31 @@ export function touchControls(bar, field, send) {
       for (const button of bar.children) button.disabled = true;
       return;
     }
+    const fresh = asked !== shown;
+    shown = asked;
+    bar.dataset.read = asked;
+    const born = performance.now();
     bar.replaceChildren();
     for (const [label, text, name] of touchChoices[asked]) {
       const button = document.createElement('button');
       button.type = 'button';
       button.textContent = label;
+      button.disabled = fresh;
       if (name) button.setAttribute('aria-label', name);
       // The field keeps the focus, and the phone its keyboard.
       button.addEventListener('pointerdown', (event) => event.preventDefault());
-      button.addEventListener('click', () => send(text));
+      button.addEventListener('click', (event) => {
+        // A click no pointer made (a screen reader's, a key's) has no finger.
+        if (event.pointerType && fingerDown < born) return;
+        send(text);
+      });
       bar.append(button);
+    }
+    clearTimeout(settling);
+    if (fresh) {
+      settling = setTimeout(() => {
+        for (const button of bar.children) button.disabled = false;
+      }, settleMs);
     }
   };
   finger.addEventListener('change', render);

@@ -11,10 +11,11 @@ export function keyboardMakesRoom() {
   const follow = () => {
     const whole = Math.max(tallest.get(innerWidth) ?? 0, innerHeight);
     tallest.set(innerWidth, whole);
-    const open = viewport.height < 0.75 * whole;
+    // A pinch zoom shows fewer of the page's pixels, bigger: no keyboard.
+    const open = viewport.height * viewport.scale < 0.75 * whole;
     document.body.classList.toggle('tastiera-aperta', open);
-    const covered = open && viewport.height < innerHeight;
-    document.documentElement.style.height = covered ? `${Math.floor(viewport.height)}px` : '';
+    const covered = open && viewport.height * viewport.scale < innerHeight;
+    document.documentElement.style.height = covered ? `${Math.floor(viewport.height * viewport.scale)}px` : '';
   };
   viewport.addEventListener('resize', follow);
   follow();
