@@ -18,13 +18,13 @@ TEST(ShownScreen, ANewWidthLaysTheWholeScreenOutAnew) {
   ShownScreen shown(xterm);
   EXPECT_EQ(shown.write(bet_screen, 80, 24), bet_screen);
   VirtualTerminal phone(21, 10);
-  phone.write(shown.painted_again(21));
+  phone.write(shown.painted_again(21, 10));
   EXPECT_EQ(phone.shown_rows(), (std::vector<std::string>{"", "", " Credito Mario = 100", "", "",
                                                       "Mario fai la tua", "puntata ="}));
   EXPECT_EQ(shown.cursor_row(), "puntata = ");
   EXPECT_EQ(shown.cursor_window_row(21, 10), phone.cursor_row());
   // And back: the rows as the game wrote them.
-  EXPECT_EQ(shown.painted_again(80), bet_screen);
+  EXPECT_EQ(shown.painted_again(80, 24), bet_screen);
 }
 
 // The typed line ends its row: what follows counts from the next one, and
@@ -42,7 +42,7 @@ TEST(ShownScreen, ALineTypedGoesOnItsPromptsRow) {
   EXPECT_EQ(window.shown_rows().back(), "il tuo nome =");
 
   VirtualTerminal wider(40, 12);
-  wider.write(shown.painted_again(40));
+  wider.write(shown.painted_again(40, 12));
   // The name stays beside its "=".
   EXPECT_EQ(wider.shown_rows(), (std::vector<std::string>{"", "Giocatore 1 inserisci il tuo",
                                                       "nome = Massimiliano Rossi", "",
@@ -84,7 +84,7 @@ TEST(ShownScreen, AClearForgetsTheScreen) {
   shown.clear();
   EXPECT_EQ(shown.cursor_row(), "");
   EXPECT_EQ(shown.cursor_window_row(21, 10), 0U);
-  EXPECT_EQ(shown.painted_again(21), "");
+  EXPECT_EQ(shown.painted_again(21, 10), "");
 }
 
 }  // namespace

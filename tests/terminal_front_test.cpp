@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "support/case_name.hpp"
+#include "console/screen/shown_screen.hpp"
 #include "support/model_port.hpp"
+#include "support/virtual_terminal.hpp"
 
 namespace {
 
@@ -187,6 +189,162 @@ TEST(CursorAnswer, NeverComingLeavesTheRowShowingTheLine) {
   f.port.type(std::string(erase) + "\r");
   EXPECT_EQ(f.read_line(), "2\n");
   EXPECT_THAT(f.rows(), ElementsAre("##     fai la tua puntata = 2"));
+}
+
+// A prompt keeps its answer's room beside its label: at every width where
+// the label and the answer fit a row together, the value typed is whole on
+// its label's row, and no word of the prompt is cut.
+struct PromptCase {
+  const char* name;
+  std::string prompt;
+  std::size_t room;
+  std::string typed;
+  std::string label;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.name; }
+
+class ValueBesideItsLabel : public testing::TestWithParam<PromptCase> {};
+
+TEST_P(ValueBesideItsLabel, AtEveryWidth) {
+  const PromptCase& c = GetParam();
+  const std::string labelled = c.label + " " + c.typed;
+  for (std::size_t width = labelled.size(); width <= 80; ++width) {
+    SCOPED_TRACE(width);
+    Front f(width, 24);
+    f.out << c.prompt;
+    f.front.output().leave_room(c.room);
+    f.port.type(c.typed + "\r");
+    EXPECT_EQ(f.read_line(), c.typed + "\n");
+    const std::vector<std::string> rows = f.rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.back().ends_with(labelled)) << rows.back();
+    // Every word of the prompt whole on a row.
+    std::string joined;
+    for (const std::string& row : rows) joined += row + " ";
+    for (const char* word : {"inserisci", "puntata", "Massimiliano"}) {
+      if (c.prompt.find(word) != std::string::npos) {
+        EXPECT_NE(joined.find(std::string(" ") + word + " "), std::string::npos) << word;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, ValueBesideItsLabel,
+    testing::Values(
+        PromptCase{"Name", "\n\n\tGiocatore 1 inserisci il tuo nome = ", 19, "Massimiliano Rossix",
+                   "nome ="},
+        PromptCase{"Bet", "\n\n\tMassimiliano Rossi fai la tua puntata = ", 3, "100", "puntata ="}),
+    case_name);
+
+// A screen taller than a low window shows whole with fewer blank rows:
+// first none before its title, then one of each run, then none; a window
+// tall enough shows it as written.
+const std::string last_throw =
+    "\n\t\t\t\t   Partita\n\n \t\t\t\tLancio numero 5\n\n\t\t\t      Credito Mario = 100"
+    "\n\n\t\tPunteggio Mario = 11 -- Punteggio Computer = 15\n\n\n Lancia il dado Mario  3"
+    "\n\n Punteggio totale = 14\n\n\n Lancia il dado computer 2\n\n Punteggio totale = 17";
+const std::string set_end = last_throw +
+    "\n\n Il vincitore e' il computer\n\n\t\t\tCredito Mario = 90"
+    "\n\n\tDigitare 1 e premere invio per continuare la partita, 2 per terminare.";
+
+enum class Kept { all, none_leading, one_per_run, none };
+
+const XtermMoves xterm_moves;
+
+// The rows of `text` on a window `width` wide and tall enough, with the
+// blank rows `kept` keeps.
+std::vector<std::string> rows_keeping(const std::string& text, std::size_t width, Kept kept) {
+  VirtualTerminal tall(width, 200);
+  ShownScreen shown(xterm_moves);
+  tall.write(shown.write(text, width, 200));
+  std::vector<std::string> rows;
+  bool text_seen = false;
+  for (const std::string& row : tall.shown_rows()) {
+    const bool blank = row.empty();
+    const bool keep = !blank || kept == Kept::all ||
+                      (kept == Kept::none_leading && text_seen) ||
+                      (kept == Kept::one_per_run && text_seen && !rows.back().empty());
+    if (keep) rows.push_back(row);
+    text_seen = text_seen || !blank;
+  }
+  return rows;
+}
+
+// The rows a window `columns` by `rows` shows of `text`: with the fewest
+// blank rows dropped that show it whole, or none at all.
+std::vector<std::string> whole_in(const std::string& text, std::size_t columns, std::size_t rows) {
+  for (const Kept kept : {Kept::all, Kept::none_leading, Kept::one_per_run}) {
+    std::vector<std::string> shown = rows_keeping(text, columns, kept);
+    if (shown.size() <= rows) return shown;
+  }
+  return rows_keeping(text, columns, Kept::none);
+}
+
+struct LowCase {
+  const char* name;
+  const std::string* text;
+  std::size_t columns;
+  std::size_t rows;
+};
+
+void PrintTo(const LowCase& c, std::ostream* out) { *out << c.name; }
+
+class LowWindow : public testing::TestWithParam<LowCase> {};
+
+TEST_P(LowWindow, ShowsTheScreenWhole) {
+  const LowCase& c = GetParam();
+  Front f(c.columns, c.rows);
+  // Written as the game writes it: a piece at a time.
+  for (std::size_t at = 0; at < c.text->size(); at += 7) {
+    f.out << c.text->substr(at, 7);
+    f.out.flush();
+  }
+  const std::vector<std::string> shown = f.rows();
+  EXPECT_EQ(shown, whole_in(*c.text, c.columns, c.rows));
+  EXPECT_LE(shown.size(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LowWindow,
+    testing::Values(LowCase{"ThrowAt80By25", &last_throw, 80, 25},
+                    LowCase{"SetEndAt80By25", &set_end, 80, 25},
+                    LowCase{"SetEndAt80By24", &set_end, 80, 24},
+                    LowCase{"ThrowAt80By17", &last_throw, 80, 17},
+                    LowCase{"ThrowAt80By16", &last_throw, 80, 16},
+                    LowCase{"SetEndAt80By16", &set_end, 80, 16},
+                    LowCase{"ThrowAt46By16", &last_throw, 46, 16},
+                    LowCase{"SetEndAt46By16", &set_end, 46, 16},
+                    LowCase{"SetEndAt40By20", &set_end, 40, 20}),
+    case_name);
+
+// At 80 by 24 and larger the bytes are the game's own.
+TEST(LowWindow, TallEnoughTakesTheBytesAsWritten) {
+  for (const std::size_t rows : {24U, 25U, 50U}) {
+    ModelPort port(80, rows);
+    TerminalFront front;
+    std::ostream out(&front.output());
+    out << set_end;
+    out.flush();
+    EXPECT_EQ(port.shown(), set_end) << rows;
+  }
+}
+
+// Made lower at a key read, then taller: laid out again each time, the
+// blank rows going and coming back.
+TEST(LowWindow, LowerThenTallerLaysTheScreenOutAgain) {
+  Front f(80, 25);
+  f.out << set_end;
+  f.out.flush();
+  f.port.resize(80, 16);
+  f.port.type(" ");
+  EXPECT_TRUE(f.front.read_key_press());
+  EXPECT_EQ(f.rows(), rows_keeping(set_end, 80, Kept::none));
+  f.port.resize(80, 25);
+  f.port.type(" ");
+  EXPECT_TRUE(f.front.read_key_press());
+  EXPECT_EQ(f.rows(), rows_keeping(set_end, 80, Kept::all));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The console services the game relies on. Each build links one backend that
 // provides all of them: the POSIX terminal (src/console/posix/) or the
 // Windows console (src/console/windows/), both with the pause and the C
@@ -36,9 +38,11 @@ void read_key();
 
 // What the game's next read of standard input asks the player for. A front
 // end with controls of its own for each (the page's buttons, its number
-// pad) offers those; a terminal has nothing to do.
+// pad) offers those.
 enum class Answer { menu_choice, name, bet, continue_choice };
-void expect_answer(Answer answer);
+// `room`: the cells the answer may take on its prompt's row, kept beside
+// its label where the window allows.
+void expect_answer(Answer answer, std::size_t room = 0);
 
 // Returns after `milliseconds` have passed, never earlier.
 void wait_ms(int milliseconds);

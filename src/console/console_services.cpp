@@ -22,7 +22,7 @@ void read_key() {
   backend::read_key();
 }
 
-void expect_answer(Answer answer) { backend::expect_answer(answer); }
+void expect_answer(Answer answer, std::size_t room) { backend::expect_answer(answer, room); }
 
 void wait_ms(int milliseconds) {
   flush_game_output();

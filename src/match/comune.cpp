@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <string>
 
 #include "console/console.hpp"
 #include "console/input/standard_input.hpp"
@@ -57,7 +58,8 @@ void chiedi_puntata(const char* apertura, const char* nome, std::int32_t& puntat
                     std::int32_t credito) {
   for (;;) {
     std::cout << apertura << nome << " fai la tua puntata = ";
-    if (!standard_input::read_int(puntata, console::Answer::bet)) {
+    // A bet takes the cells of the credit it cannot exceed.
+    if (!standard_input::read_int(puntata, console::Answer::bet, std::to_string(credito).size())) {
       std::cout << " \n\n\t La puntata deve essere un numero intero.\n\n";
     } else if (puntata > credito) {
       std::cout << " \n\n\t Non si fa credito a nessuno!!!\n\n";

@@ -10,24 +10,29 @@ source "$(dirname "$0")/tmux_game.sh"
 # The title above the prompt is on the window: the screen was painted whole.
 expect_title() { wait_for "Partita contro il Computer"; }
 
-# 48 columns: the name prompt ends at column 44, the o of Mario wraps.
+# 48 columns: the name prompt breaks before its label, which keeps a name's
+# room beside it; a line longer than a name goes on to the row's end
+# ("nome = " and 41 letters), and the o of Mario wraps. The name is the
+# line's first 19 bytes.
 start_at_name_prompt 48 24
-type_keys Mario
-expect_line "nome =" "${name_prompt}Mario"
+long=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
+type_keys "${long}Mario"
+expect_line "nome =" "nome = ${long}Mario"
 type_keys BSpace BSpace k
-expect_line "nome =" "${name_prompt}Mark"
+expect_line "nome =" "nome = ${long}Mark"
 type_keys Enter
-wait_for "Credito Mark = 100"
+wait_for "Credito aaaaaaaaaaaaaaaaaaa = 100"
 
-# 38 columns: the bet prompt ends at column 36, "00" of 1000 wraps. Three
-# Backspaces leave 1 on the window and in the line; the set is played with
-# a bet of 15, so the credit ends at 85 or 115.
+# 38 columns: the bet prompt, with the credit's digits beside it, fits from
+# the row's start; its twelfth digit wraps. Eleven Backspaces leave 1 on
+# the window and in the line; the set is played with a bet of 15, so the
+# credit ends at 85 or 115.
 start_at_name_prompt 38 24
 type_keys Mario Enter
 wait_for "fai la tua puntata ="
-type_keys 1000
-expect_line "puntata =" "Mario fai la tua puntata = 1000"
-type_keys BSpace BSpace BSpace
+type_keys 100000000000
+expect_line "puntata =" "Mario fai la tua puntata = 100000000000"
+type_keys BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
 expect_line "puntata =" "Mario fai la tua puntata = 1"
 type_keys 5
 expect_line "puntata =" "Mario fai la tua puntata = 15"
@@ -78,24 +83,28 @@ expect_title
 type_keys Enter
 wait_for "Credito Luigi = 100"
 
-# 30 letters on the prompt's row at 80 columns, two rows at 50: Ctrl-U takes
-# them all and nothing else.
+# 30 letters on the prompt's row at 80 columns; at 50 the prompt breaks
+# before its label, which keeps the letters beside it: Ctrl-U takes them
+# all and nothing else.
 letters=$(printf 'x%.0s' $(seq 30))
 start_at_name_prompt 80 24
 type_keys "$letters"
 expect_line "nome =" "${name_prompt}$letters"
 resize 50 24
-expect_line "nome =" "${name_prompt}$letters"
+expect_line "nome =" "nome = $letters"
+screen | grep -qx "Giocatore 1 inserisci il tuo *" || fail "the prompt's first row is not whole"
 type_keys C-u
-expect_line "nome =" "${name_prompt% }"
+expect_line "nome =" "nome ="
 expect_title
 type_keys Anna Enter
 wait_for "Credito Anna = 100"
 
-# Widened from 50 to 80 with the line wrapped: Ctrl-U leaves no letter.
+# Widened from 50 to 80 with the line wrapped (50 letters after "nome = "):
+# Ctrl-U leaves no letter.
+letters=$(printf 'x%.0s' $(seq 50))
 start_at_name_prompt 50 24
 type_keys "$letters"
-expect_line "nome =" "${name_prompt}$letters"
+expect_line "nome =" "nome = $letters"
 resize 80 24
 expect_line "nome =" "${name_prompt}$letters"
 type_keys C-u

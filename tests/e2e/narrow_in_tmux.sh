@@ -50,10 +50,15 @@ play_through() {
 
   wait_for "Scegli l'operazione"
   type_keys g Enter
-  wait_for "Giocatore 1 inserisci il tuo nome ="
-  type_keys "Anna Maria" Enter
-  wait_for "Giocatore 2 inserisci il tuo nome ="
-  type_keys "李小龍" Enter
+  wait_for "Giocatore 1 inserisci il tuo"
+  type_keys "Anna Maria"
+  # The name beside its label, on the label's row.
+  wait_for_row "nome = Anna Maria"
+  type_keys Enter
+  wait_for "Giocatore 2 inserisci il tuo"
+  type_keys "李小龍"
+  wait_for_row "nome = 李小龍"
+  type_keys Enter
   wait_for_row "(Credito Anna Maria = 100 --|.*-- Credito 李小龍 = 100)"
   expect_no_cut_row
   wait_for "Anna Maria fai la tua puntata ="
@@ -99,11 +104,7 @@ wait_for_row "Punteggio Computer = 0"
 wait_for_row "Partita"
 expect_no_cut_row
 resize 80 24
-deadline=$((SECONDS + 20))
-until [ "$(rows)" = "$at_80" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the window is not as it was at 80 columns"
-  sleep 0.1
-done
+wait_for_rows "$at_80" "the window is not as it was at 80 columns"
 type_keys Space
 wait_for_row "Lancia il dado Mario Rossi  [1-6]"
 echo "passed"

@@ -55,6 +55,16 @@ wait_for_row() {
   done
 }
 # Waits until the two totals of a throw are on the window.
+# Waits until the window's rows are `$1` (as rows() gave them), else fails
+# saying `$2`.
+wait_for_rows() {
+  local deadline=$((SECONDS + 20))
+  until [ "$(rows)" = "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$2"
+    sleep 0.1
+  done
+}
+
 wait_for_both_totals() {
   local deadline=$((SECONDS + 20))
   until [ "$(screen | grep -c 'Punteggio totale = [0-9]')" -eq 2 ]; do
@@ -78,5 +88,8 @@ start_at_menu() {
 start_at_name_prompt() {
   start_at_menu "$@"
   type_keys p Enter
-  wait_for "${name_prompt% }"
+  # The label and the name's room on a row of their own where the window
+  # is narrower than the prompt and a name.
+  wait_for "inserisci il tuo"
+  wait_for "nome ="
 }

@@ -92,7 +92,7 @@ std::string check_screen(const std::string& text, const std::vector<std::size_t>
     written_bytes += written.write(std::string_view(text).substr(from, cut - from), width, height);
     from = cut;
   }
-  const Shown after_resize = show(resized.painted_again(width), width, height);
+  const Shown after_resize = show(resized.painted_again(width, height), width, height);
   const Shown from_start = show(written_bytes, width, height);
   const Shown at_first_width = show(first_bytes, first_width, height);
   if (from_start.rows_wrapped != 0) return "the terminal wrapped a row written at its width";

@@ -28,6 +28,7 @@ platform::Read ModelPort::read(char* into, std::size_t size, int timeout_ms) {
 }
 
 bool ModelPort::show(std::string_view bytes) {
+  shown_ += bytes;
   screen_.write(bytes);
   std::string answers = screen_.take_answers();
   if (answers_ && !answers.empty()) {

@@ -35,6 +35,8 @@ class ModelPort {
   void answer_requests(bool answers) { answers_ = answers; }
 
   VirtualTerminal& screen() { return screen_; }
+  // Every byte the terminal was sent.
+  const std::string& shown() const { return shown_; }
 
   platform::Read read(char* into, std::size_t size, int timeout_ms);
   bool show(std::string_view bytes);
@@ -54,5 +56,6 @@ class ModelPort {
   std::size_t rows_;
   XtermMoves moves_;
   std::deque<Step> script_;
+  std::string shown_;
   bool answers_ = true;
 };

@@ -72,15 +72,17 @@ async function untilCursorLine(game, wanted) {
 // name the game took.
 async function nameTakenIs(game, name) {
   await game.press('Enter');
-  await game.waitFor('Giocatore 2 inserisci il tuo nome = ');
+  await game.waitFor('Giocatore 2 inserisci');
   await game.answer('Bice');
-  await game.waitFor(`Credito ${name} = 100 -- Credito Bice = 100`);
+  // The two halves of the row, which a narrow window parts.
+  await game.waitFor(`Credito ${name} = 100 --`);
+  await game.waitFor('Credito Bice = 100');
 }
 
 async function toNamePrompt(game) {
   await game.type('g');
   await game.press('Enter');
-  await game.waitFor('Giocatore 1 inserisci il tuo nome = ');
+  await game.waitFor('Giocatore 1 inserisci');
 }
 
 describe('the page for everyone', () => {
@@ -280,21 +282,24 @@ describe('the page for everyone', () => {
         resolve(rows);
       });
     }));
-    // The window's rows: the prompt on the top one, then what is left of the line.
-    const window = async () => (await windowRows()).join('');
+    // The window's rows: the prompt on the top ones, then what is left of
+    // the line. At 46 columns the prompt breaks before its label, which
+    // keeps a name's room beside it.
+    const window = async () => (await windowRows()).join('\n');
+    const label = 'nome = ';
     // 966 letters: 22 rows of 46, more than the window's 18.
     await game.paste('a'.repeat(966));
-    await untilCursorLine(game, namePrompt + 'a'.repeat(966));
+    await untilCursorLine(game, label + 'a'.repeat(966));
     await game.press('Control+u');
     await game.type('Anna');
-    await untilCursorLine(game, `${namePrompt}Anna`);
-    assert.equal(await window(), `${namePrompt}Anna`);
+    await untilCursorLine(game, `${label}Anna`);
+    assert.match(await window(), /(^|\n)nome = Anna$/);
     await game.paste(` ${'b'.repeat(966)}`);
-    await untilCursorLine(game, `${namePrompt}Anna ${'b'.repeat(966)}`);
+    await untilCursorLine(game, `${label}Anna ${'b'.repeat(966)}`);
     // The word goes, the blank before it stays: the name is "Anna ".
     await game.press('Control+Backspace');
-    await untilCursorLine(game, `${namePrompt}Anna `);
-    assert.equal(await window(), `${namePrompt}Anna `);
+    await untilCursorLine(game, `${label}Anna `);
+    assert.match(await window(), /(^|\n)nome = Anna $/);
     await nameTakenIs(game, 'Anna ');
     await game.close();
   });
@@ -303,16 +308,19 @@ describe('the page for everyone', () => {
     const game = await session.open();
     await resize(game, 48);
     await toNamePrompt(game);
-    // The prompt ends at column 44: the o of Mario wraps, and the k after
-    // two Backspaces fills the prompt's row to its end.
-    await game.type('Mario');
-    await untilCursorLine(game, `${namePrompt}Mario`);
+    // The prompt breaks before its label, which keeps a name's room beside
+    // it; a line longer than a name goes on to the row's end: the o of
+    // Mario wraps, and the k after two Backspaces fills the row to its end.
+    // The name is the line's first 19 bytes.
+    const long = 'a'.repeat(37);
+    await game.type(`${long}Mario`);
+    await untilCursorLine(game, `nome = ${long}Mario`);
     await game.press('Backspace');
     await game.press('Backspace');
     await game.type('k');
-    await untilCursorLine(game, `${namePrompt}Mark`);
-    assert.equal((await game.settledRows()).at(-1), `${namePrompt}Mark`);
-    await nameTakenIs(game, 'Mark');
+    await untilCursorLine(game, `nome = ${long}Mark`);
+    assert.equal((await game.settledRows()).at(-1), `nome = ${long}Mark`);
+    await nameTakenIs(game, 'a'.repeat(19));
     await game.close();
   });
 

@@ -55,7 +55,7 @@ describe('the page on a phone', () => {
     const game = await session.open({ width: 360, height: 800, mobile: true });
     assert.equal(await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.getAttribute('autocomplete')), 'off');
     await tap(game, menu, 'Gioca contro computer');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.insertText('Mario');
     await tap(game, ['Conferma'], 'Conferma');
     await expectWhole(game, 'Credito Mario = 100', 'Mario fai la tua puntata =');
@@ -84,10 +84,10 @@ describe('the page on a phone', () => {
   test('a whole match between two players by touch and a phone\'s keyboard alone', onlyChromium, async () => {
     const game = await session.open({ width: 412, height: 915, mobile: true });
     await tap(game, menu, 'Due giocatori');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.insertText('Anna');
     await tap(game, ['Conferma'], 'Conferma');
-    await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
+    await expectLine(game, 'Giocatore 2 inserisci il tuo');
     await game.tab.insertText('Bruno');
     await tap(game, ['Conferma'], 'Conferma');
     await expectWhole(game, 'Credito Anna = 100 --', 'Credito Bruno = 100', 'Anna fai la tua puntata =');
@@ -130,11 +130,11 @@ describe('the page on a phone', () => {
     for (const [how, open] of Object.entries(keyboards)) {
       const game = await session.open({ width: 740, height: 360, mobile: true });
       await tap(game, menu, 'Due giocatori');
-      await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+      await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
       assert.deepEqual(await inView(game), { keyboard: false, help: false, box: true, buttons: true, cursor: true }, how);
       await open(game);
       await game.tab.insertText('Anna');
-      await expectWhole(game, 'Giocatore 1 inserisci il tuo nome = Anna');
+      await expectWhole(game, 'nome = Anna');
       assert.deepEqual(await inView(game), { keyboard: true, help: false, box: true, buttons: true, cursor: true }, how);
       await tap(game, ['Conferma'], 'Conferma');
       await game.tab.insertText('Bruno');
@@ -171,7 +171,7 @@ describe('the page on a phone', () => {
     assert.equal(await focused(), true);
     // A word of wide letters, each two cells.
     await tap(game, menu, 'Due giocatori');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.insertText('李小龍 Rossi');
     await expectLine(game, 'nome = 李小龍 Rossi');
     const name = await whereIs(game, '李小龍');
@@ -231,7 +231,7 @@ describe('the page on a phone', () => {
   test('a name the phone\'s keyboard corrects, and a letter put where the caret was slid, are the name the game takes', onlyChromium, async () => {
     const game = await session.open({ width: 360, height: 800, mobile: true });
     await tap(game, menu, 'Due giocatori');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     // "Marii" composed and sent; the keyboard takes the word back and makes it "Mario".
     for (const word of ['M', 'Ma', 'Mar', 'Mari', 'Marii']) await game.tab.compose(word);
     await game.tab.insertText('Marii');
@@ -241,7 +241,7 @@ describe('the page on a phone', () => {
     await expectLine(game, 'nome = Mario');
     await tap(game, ['Conferma'], 'Conferma');
     // The second name: the caret slid back after "Lu", and a letter typed there.
-    await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
+    await expectLine(game, 'Giocatore 2 inserisci il tuo');
     await game.tab.insertText('Luigi');
     await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.setSelectionRange(2, 2));
     // As Chrome on Android gives it: the key 229, then the text.
@@ -256,14 +256,14 @@ describe('the page on a phone', () => {
   test('a hardware keyboard\'s Ctrl+Backspace and Ctrl+U on a phone edit the field and the line alike', onlyChromium, async () => {
     const game = await session.open({ width: 360, height: 800, mobile: true });
     await tap(game, menu, 'Due giocatori');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.insertText('Mario Rossi');
     await game.tab.press('Control+Backspace');
     await game.tab.insertText('Bianchi');
     await expectLine(game, 'nome = Mario Bianchi');
     assert.equal(await fieldText(game), 'Mario Bianchi');
     await tap(game, ['Conferma'], 'Conferma');
-    await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
+    await expectLine(game, 'Giocatore 2 inserisci il tuo');
     await game.tab.insertText('Anna');
     await game.tab.press('Control+u');
     await game.tab.insertText('Luigi');
@@ -276,7 +276,7 @@ describe('the page on a phone', () => {
   test('a long name composed at the row\'s end pans nothing sideways', onlyChromium, async () => {
     const game = await session.open({ width: 360, height: 800, mobile: true });
     await game.answer('p');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     let word = '';
     for (const letter of 'Massimilianoooo') {
       word += letter;

@@ -31,14 +31,14 @@ describe('what the screen shows on a phone is what the game takes', () => {
   test('a paste reaches the game once, by the keyboard\'s paste or by Ctrl+V', onlyChromium, async () => {
     const game = await session.open({ width: 360, height: 800, mobile: true });
     await tap(game, menu, 'Due giocatori');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.paste('Mario');
     await expectLine(game, 'nome = Mario');
     assert.equal(await fieldText(game), 'Mario');
     await tap(game, ['Conferma'], 'Conferma');
     // Ctrl+V's own character reaches the game beside the paste; the field
     // erased, Ctrl+U and a name leave the name alone.
-    await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
+    await expectLine(game, 'Giocatore 2 inserisci il tuo');
     await game.tab.paste('Xy', { control: true });
     for (let erase = 0; erase < 4; ++erase) await game.tab.press('Backspace');
     await game.tab.press('Control+u');
@@ -59,7 +59,7 @@ describe('what the screen shows on a phone is what the game takes', () => {
     await game.tab.press('Backspace');
     await game.tab.press('p');
     await game.tab.press('Enter');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     assert.doesNotMatch(await game.transcript(), /Scelta non consentita/);
     await game.close();
   });
@@ -67,13 +67,13 @@ describe('what the screen shows on a phone is what the game takes', () => {
   test('a name the page and the game might count apart (a conjunct) is the field\'s, erased or replaced', onlyChromium, async () => {
     const game = await session.open({ width: 412, height: 915, mobile: true });
     await tap(game, menu, 'Due giocatori');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.insertText('क्ष');
     await game.tab.press('Backspace');
     await game.tab.insertText('Ugo');
     const first = await fieldText(game);
     await tap(game, ['Conferma'], 'Conferma');
-    await expectLine(game, 'Giocatore 2 inserisci il tuo nome =');
+    await expectLine(game, 'Giocatore 2 inserisci il tuo');
     await game.tab.insertText('क्ष');
     await game.tab.evaluate(() => globalThis.dadiTerminal.textarea.select());
     await game.tab.insertText('Ugo');
@@ -87,7 +87,7 @@ describe('what the screen shows on a phone is what the game takes', () => {
   test('a line break a keyboard commits ends the line; what follows it is the next line, once', onlyChromium, async () => {
     const game = await session.open({ width: 360, height: 800, mobile: true });
     await tap(game, menu, 'Gioca contro computer');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     // A keyboard's suggestion from the clipboard.
     await game.tab.insertText('Mario\n50');
     await expectWhole(game, 'Credito Mario = 100', /^Mario fai la tua puntata = 50$/);
@@ -103,7 +103,7 @@ describe('what the screen shows on a phone is what the game takes', () => {
     await offered(game, menu);
     const p = await buttonBox(game, 1);
     await doubleTap(game, { x: (p.left + p.right) / 2, y: p.y });
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.insertText('Mario');
     await tap(game, ['Conferma'], 'Conferma');
     await expectWhole(game, 'Credito Mario = 100', 'Mario fai la tua puntata =');
@@ -166,7 +166,7 @@ describe('what the screen shows on a phone is what the game takes', () => {
   test('a letter composed in a die\'s wait is a press kept for the next read, as a key typed there', onlyChromium, async () => {
     const game = await shipped.open({ width: 360, height: 800, mobile: true });
     await tap(game, menu, 'Gioca contro computer');
-    await expectWhole(game, 'Giocatore 1 inserisci il tuo nome =');
+    await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
     await game.tab.insertText('Mario');
     await tap(game, ['Conferma'], 'Conferma');
     await expectWhole(game, 'Mario fai la tua puntata =');

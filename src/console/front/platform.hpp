@@ -28,6 +28,7 @@ enum class Event {
   typed,           // bytes typed
   nothing,         // nothing within the time given
   window_changed,  // a new size, or the game back from a stop: paint again
+  resized,         // a new size alone: paint again where the layout changes
   ended,           // the end of input
 };
 struct Read {

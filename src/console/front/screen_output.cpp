@@ -1,5 +1,6 @@
 #include "console/front/screen_output.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "console/text/text_cells.hpp"
@@ -41,7 +42,8 @@ void ScreenOutput::paint_again() {
   // The text is laid out again whole: rows cut by the old width rejoin.
   const std::string_view clear = platform::clear();
   at_top_ = at_top_ && !clear.empty();
-  platform::show(std::string(clear) + screen_.painted_again(platform::window().columns));
+  const platform::Window window = platform::window();
+  platform::show(std::string(clear) + screen_.painted_again(window.columns, window.rows));
 }
 
 ScreenOutput::int_type ScreenOutput::overflow(int_type next) {
@@ -53,6 +55,20 @@ ScreenOutput::int_type ScreenOutput::overflow(int_type next) {
   return traits_type::not_eof(next);
 }
 
+bool ScreenOutput::laid_out_otherwise() {
+  if (!platform::shows_window()) return false;
+  sync();
+  const platform::Window window = platform::window();
+  return screen_.laid_out_otherwise(window.columns, window.rows);
+}
+
+void ScreenOutput::leave_room(std::size_t room) {
+  // The prompt is the row the text written so far ends on.
+  if (sync() != 0 || !platform::shows_window()) return;
+  const std::string moved = screen_.leave_room(room, platform::window().columns);
+  if (!moved.empty()) lost_ = !platform::show(moved);
+}
+
 int ScreenOutput::sync() {
   const std::string_view text(pbase(), static_cast<std::size_t>(pptr() - pbase()));
   setp(buffer_, buffer_ + sizeof buffer_);
@@ -62,7 +78,16 @@ int ScreenOutput::sync() {
     lost_ = !platform::show(text);
   } else {
     const platform::Window window = platform::window();
-    lost_ = !platform::show(screen_.write(text, window.columns, window.rows));
+    std::string shown = screen_.write(text, window.columns, window.rows);
+    // A screen grown taller than the window it started at the top of shows
+    // whole again with fewer blank rows, where it can.
+    if (at_top_ && platform::window_is_ours()) {
+      if (const std::optional<std::string> fitted = screen_.fitted(window.columns, window.rows)) {
+        shown += platform::clear();
+        shown += *fitted;
+      }
+    }
+    lost_ = !platform::show(shown);
   }
   return lost_ ? -1 : 0;
 }

@@ -40,6 +40,14 @@ class ScreenOutput : public std::streambuf {
   // now. Nothing where the window cannot be cleared.
   void paint_again();
 
+  // Whether the window's size now asks for another layout of the screen: a
+  // new width, or a height that keeps another number of blank rows.
+  bool laid_out_otherwise();
+
+  // The cursor's row is a prompt whose answer takes up to `room` cells: the
+  // row keeps room for it beside its label, now and when laid out again.
+  void leave_room(std::size_t room);
+
  protected:
   int_type overflow(int_type next) override;
   // -1 when the text could not be written, then and ever after: the stream

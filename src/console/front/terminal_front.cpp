@@ -75,6 +75,10 @@ void TerminalFront::paint_again() {
   platform::echo(line_->shown(width));
 }
 
+void TerminalFront::resized() {
+  if (output_.laid_out_otherwise()) paint_again();
+}
+
 std::optional<Key> TerminalFront::next_key() {
   for (;;) {
     if (repaint_due_) {
@@ -109,6 +113,9 @@ platform::Event TerminalFront::read_once(int timeout_ms) {
       break;
     case platform::Event::window_changed:
       repaint_due_ = true;
+      break;
+    case platform::Event::resized:
+      repaint_due_ = repaint_due_ || output_.laid_out_otherwise();
       break;
     case platform::Event::ended:
       ended_ = true;

@@ -39,6 +39,9 @@ class TerminalFront {
   // line being typed, if one is.
   void paint_again();
 
+  // After a new window size alone: painted again where the layout changes.
+  void resized();
+
   // How long a terminal's answer is waited for, in milliseconds.
   static constexpr int answer_wait_ms = 300;
 

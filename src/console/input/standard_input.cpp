@@ -135,7 +135,7 @@ void discard_char() {
 }
 
 void read_line(char* buffer, std::size_t size) {
-  console::expect_answer(console::Answer::name);
+  console::expect_answer(console::Answer::name, size - 1);
   std::cin.getline(buffer, static_cast<std::streamsize>(size));
   const bool cut = std::cin.fail() && std::cin.gcount() > 0 && !std::cin.eof();
   std::size_t length = std::char_traits<char>::length(buffer);
@@ -153,8 +153,8 @@ void read_line(char* buffer, std::size_t size) {
   buffer[length] = '\0';
 }
 
-bool read_int(std::int32_t& value, console::Answer answer) {
-  console::expect_answer(answer);
+bool read_int(std::int32_t& value, console::Answer answer, std::size_t room) {
+  console::expect_answer(answer, room);
   std::int32_t read = 0;
   if (std::cin >> read) {
     value = read;

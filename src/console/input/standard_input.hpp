@@ -37,9 +37,9 @@ void read_line(char (&buffer)[N]) {
 }
 
 // Reads a decimal integer into `value`, the `answer` the game asks for (a
-// bet, the continue choice). When the input holds no integer in the
+// bet, the continue choice), which takes up to `room` cells. When the input holds no integer in the
 // signed 32-bit range, `value` is left as it was, the rest of the line is
 // dropped, and the result is false.
-bool read_int(std::int32_t& value, console::Answer answer);
+bool read_int(std::int32_t& value, console::Answer answer, std::size_t room = 0);
 
 }  // namespace standard_input

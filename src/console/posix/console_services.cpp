@@ -35,8 +35,8 @@ void start() {
 
 namespace backend {
 
-// A terminal offers no controls of its own for an answer.
-void expect_answer(console::Answer) {}
+// A terminal offers no controls of its own for an answer: it keeps room for it.
+void expect_answer(console::Answer, std::size_t room) { game_front::get().output().leave_room(room); }
 
 void clear_screen() {
   game_front::get().clear_screen();

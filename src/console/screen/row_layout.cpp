@@ -186,4 +186,18 @@ std::vector<std::string> lay_out(std::string_view row, std::size_t width) {
   return rows.done();
 }
 
+std::vector<std::string> lay_out(std::string_view row, std::size_t width, std::size_t room) {
+  if (room == 0) return lay_out(row, width);
+  // The answer stands in as a word of its cells, which no break parts
+  // from the "=" before it.
+  const std::string answer(room, 'x');
+  std::vector<std::string> rows = lay_out(std::string(row) + answer, width);
+  std::string& last = rows.back();
+  const bool beside = last.size() > room && last.ends_with(answer) &&
+                      is_blank(last[last.size() - room - 1]);
+  if (!beside) return lay_out(row, width);
+  last.erase(last.size() - room);
+  return rows;
+}
+
 }  // namespace row_layout

@@ -25,4 +25,10 @@ namespace row_layout {
 //   between its characters.
 std::vector<std::string> lay_out(std::string_view row, std::size_t width);
 
+// The same for a prompt whose answer takes up to `room` cells after it:
+// where a row holds the answer's label (the words "=" joins to it) and the
+// answer together, the prompt breaks before the label rather than leave the
+// answer apart from it or cut; in a window narrower than that, as any row.
+std::vector<std::string> lay_out(std::string_view row, std::size_t width, std::size_t room);
+
 }  // namespace row_layout

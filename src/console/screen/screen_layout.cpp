@@ -35,6 +35,29 @@ void ScreenLayout::clear() {
   row_.clear();
   shown_.clear();
   rows_before_ = 0;
+  room_ = 0;
+}
+
+std::string ScreenLayout::leave_room(std::size_t room, std::size_t width) {
+  room_ = room;
+  if (shown_.empty() || !moves_.available()) return {};
+  std::vector<std::string> laid = row_layout::lay_out(row_, width, room_);
+  if (laid == shown_) return {};
+  std::string out = written_again(laid);
+  shown_ = std::move(laid);
+  return out;
+}
+
+std::string ScreenLayout::written_again(const std::vector<std::string>& laid) const {
+  std::string out;
+  if (shown_.size() > 1) out += moves_.up(shown_.size() - 1);
+  out += moves_.to_column(0);
+  out += moves_.erase_to_end();
+  for (std::size_t k = 0; k < laid.size(); ++k) {
+    if (k > 0) out += '\n';
+    out += laid[k];
+  }
+  return out;
 }
 
 std::size_t ScreenLayout::rows_above_cursor(std::size_t width) const {
@@ -51,6 +74,7 @@ void ScreenLayout::end_row(std::size_t width) {
   if (shown_.empty()) ++rows_before_;
   row_.clear();
   shown_.clear();
+  room_ = 0;
 }
 
 const std::string& ScreenLayout::shown_row() const {
@@ -61,7 +85,7 @@ const std::string& ScreenLayout::shown_row() const {
 std::string ScreenLayout::add_to_row(std::string_view piece, std::size_t width) {
   if (piece.empty()) return {};
   row_ += piece;
-  std::vector<std::string> laid = row_layout::lay_out(row_, width);
+  std::vector<std::string> laid = row_layout::lay_out(row_, width, room_);
   // Where the new layout only goes on from the old one, only the rest is sent.
   bool extends = laid.size() >= shown_.size();
   for (std::size_t k = 0; extends && k < shown_.size(); ++k) {
@@ -75,12 +99,8 @@ std::string ScreenLayout::add_to_row(std::string_view piece, std::size_t width) 
     out += laid[from].substr(shown_[from].size());
     ++from;
   } else if (!shown_.empty() && moves_.available()) {
-    // Back to the row's start, and the row written again.
-    if (shown_.size() > 1) out += moves_.up(shown_.size() - 1);
-    out += moves_.to_column(0);
-    out += moves_.erase_to_end();
-    out += laid[0];
-    from = 1;
+    out += written_again(laid);
+    from = laid.size();
   } else if (!shown_.empty()) {
     // No cursor moves: the piece goes on as it is.
     laid = shown_;

@@ -28,6 +28,11 @@ class ScreenLayout {
   // A new screen: nothing written on it yet.
   void clear();
 
+  // The cursor's row is a prompt whose answer takes up to `room` cells on
+  // it: the bytes that lay out again what shows of it, to leave the room.
+  std::string leave_room(std::size_t room, std::size_t width);
+  std::size_t room() const { return room_; }
+
   // The cursor's row as it shows, what a line typed there starts after.
   const std::string& shown_row() const;
 
@@ -37,6 +42,8 @@ class ScreenLayout {
 
  private:
   std::string add_to_row(std::string_view piece, std::size_t width);
+  // Back to the row's start, and `laid` written in place of what shows.
+  std::string written_again(const std::vector<std::string>& laid) const;
   // The cursor goes to a new row.
   void end_row(std::size_t width);
 
@@ -44,4 +51,5 @@ class ScreenLayout {
   std::string row_;                 // the cursor's row as the game wrote it
   std::vector<std::string> shown_;  // and as it shows, row by row
   std::size_t rows_before_ = 0;     // the window's rows of the rows ended
+  std::size_t room_ = 0;            // the cells the cursor's row keeps for an answer
 };

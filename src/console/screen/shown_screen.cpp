@@ -3,18 +3,21 @@
 #include <algorithm>
 
 std::string ShownScreen::write(std::string_view text, std::size_t width, std::size_t rows) {
+  width_ = width;
   memory_.add(text.data(), text.size(), rows);
-  return layout_.write(text, width);
+  return layout_.write(blank_rows_.pass(text), width);
 }
 
 void ShownScreen::typed(std::string_view shown, std::size_t width, std::size_t rows) {
   memory_.add(shown.data(), shown.size(), rows);
-  layout_.went_on(shown, width);
+  layout_.went_on(blank_rows_.pass(shown), width);
 }
 
 void ShownScreen::clear() {
   memory_.clear();
   layout_.clear();
+  keep_ = BlankRows::all;
+  blank_rows_ = BlankRowFilter(keep_);
 }
 
 std::size_t ShownScreen::cursor_window_row(std::size_t width, std::size_t rows) const {
@@ -22,8 +25,47 @@ std::size_t ShownScreen::cursor_window_row(std::size_t width, std::size_t rows) 
   return std::min(layout_.rows_above_cursor(width), std::max<std::size_t>(rows, 1) - 1);
 }
 
-std::string ShownScreen::painted_again(std::size_t width) {
-  layout_.clear();
-  // In one piece, every row is laid out whole: no cursor moves.
-  return layout_.write(memory_.text(), width);
+std::optional<std::string> ShownScreen::fitted(std::size_t width, std::size_t rows) {
+  if (layout_.rows_above_cursor(width) < rows || keep_ == BlankRows::none) return std::nullopt;
+  const BlankRows keep = std::max(keep_, fewest_dropped(width, rows));
+  if (keep == keep_) return std::nullopt;
+  keep_ = keep;
+  blank_rows_ = BlankRowFilter(keep_);
+  return lay_out(layout_, blank_rows_, width);
+}
+
+bool ShownScreen::laid_out_otherwise(std::size_t width, std::size_t rows) const {
+  return width != width_ || fewest_dropped(width, rows) != keep_;
+}
+
+std::string ShownScreen::painted_again(std::size_t width, std::size_t rows) {
+  width_ = width;
+  keep_ = fewest_dropped(width, rows);
+  blank_rows_ = BlankRowFilter(keep_);
+  return lay_out(layout_, blank_rows_, width);
+}
+
+BlankRows ShownScreen::fewest_dropped(std::size_t width, std::size_t rows) const {
+  static const NoCursorMoves no_moves;
+  for (const BlankRows keep : {BlankRows::all, BlankRows::none_leading, BlankRows::one_per_run}) {
+    ScreenLayout trial(no_moves);
+    BlankRowFilter blank_rows(keep);
+    lay_out(trial, blank_rows, width);
+    if (trial.rows_above_cursor(width) < rows) return keep;
+  }
+  return BlankRows::none;
+}
+
+std::string ShownScreen::lay_out(ScreenLayout& layout, BlankRowFilter& blank_rows,
+                                 std::size_t width) const {
+  const std::size_t room = layout_.room();
+  layout.clear();
+  // In one piece, every row is laid out whole: no cursor moves. The
+  // cursor's row keeps the room its answer takes.
+  const std::string_view text = memory_.text();
+  const std::size_t cursor_row = text.rfind('\n') + 1;  // 0 when there is one row
+  std::string out = layout.write(blank_rows.pass(text.substr(0, cursor_row)), width);
+  out += layout.leave_room(room, width);
+  out += layout.write(blank_rows.pass(text.substr(cursor_row)), width);
+  return out;
 }

@@ -61,7 +61,8 @@ void start() {
 
 namespace backend {
 
-void expect_answer(console::Answer answer) {
+void expect_answer(console::Answer answer, std::size_t room) {
+  game_front::get().output().leave_room(room);
   console::line_answers = page::read_for(answer);
   page::asks(console::line_answers);
 }
@@ -82,12 +83,12 @@ void read_key() {
 }
 
 // A browser may wake a sleeper early or late (and late by seconds in a
-// hidden tab): the clock decides, never the timer. A new width meanwhile
+// hidden tab): the clock decides, never the timer. A new size meanwhile
 // has the screen laid out again for it.
 void wait_ms(int milliseconds) {
   const double deadline = emscripten_get_now() + milliseconds;
   for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
-    if (page::pause(static_cast<int>(std::ceil(deadline - now)))) game_front::get().paint_again();
+    if (page::pause(static_cast<int>(std::ceil(deadline - now)))) game_front::get().resized();
   }
 }
 

@@ -14,7 +14,7 @@ EM_JS(void, dadi_page_write, (const char* bytes, std::size_t size), {
 });
 
 // HEAPU8 is looked up after the wait: memory may have grown meanwhile. A
-// new width comes back as -1.
+// new window size comes back as -1.
 EM_ASYNC_JS(int, dadi_page_read, (char* into, std::size_t size, int timeout_ms), {
   const typed = await Module.dadiPage.read(size, timeout_ms);
   if (typed === null) return -1;

@@ -13,10 +13,10 @@ namespace page {
 // Hands `size` bytes of UTF-8 text and control sequences to the emulator.
 void write(const char* bytes, std::size_t size);
 
-// What a read brought: bytes typed, nothing in time, or a new width.
+// What a read brought: bytes typed, nothing in time, or a new window size.
 struct ReadResult {
   std::size_t bytes;
-  bool width_changed;
+  bool size_changed;
 };
 
 // Waits for what the person types, at most `timeout_ms` (forever when

@@ -8,7 +8,7 @@ namespace platform {
 
 Read read(char* into, std::size_t size, int timeout_ms) {
   const page::ReadResult got = page::read(into, size, timeout_ms);
-  if (got.width_changed) return {Event::window_changed, 0};
+  if (got.size_changed) return {Event::resized, 0};
   return {got.bytes > 0 ? Event::typed : Event::nothing, got.bytes};
 }
 

@@ -39,12 +39,12 @@ export function composedPresses(field, send) {
 // A phone's keyboard edits the text of the field it types into: it corrects
 // a word it sent, replaces it with a suggestion, inserts where the caret
 // was slid to, pastes. At a line read on a touch screen the field holds the
-// line, from an empty field at each prompt, and after each change of it the
-// game's line is the field's whole text: an erase of the game's line
-// (Ctrl+U, the line editor's) and the text, so that no count of characters
-// the page and the game might make apart (a conjunct, an emoji) and nothing
-// that reached the game outside the field (keys typed ahead, Ctrl+V's
-// control character) stays on the screen unlike the field. The emulator's
+// line, from an empty field at each prompt. Letters added at its end go to
+// the game as they are; any other change makes the game's line the field's
+// whole text (an erase of the line, Ctrl+U, the line editor's, then the
+// text), so that no count of characters the page and the game might make
+// apart (a conjunct, an emoji) and nothing that reached the game outside
+// the field (Ctrl+V's control character) outlasts an edit. The emulator's
 // own reading of the field would send a replaced word or a paste twice, and
 // a correction not at all. `send(text)` passes it to the game.
 export function lineMirror(field, send) {
@@ -59,7 +59,13 @@ export function lineMirror(field, send) {
   const follow = () => {
     const lineBreak = /\r\n|\r|\n/.exec(field.value);
     const line = lineBreak ? field.value.slice(0, lineBreak.index) : field.value;
-    if (line !== sent) send(eraseLine + line);
+    // Letters added at the end go on from what the game holds (keys typed
+    // ahead of the read among it); any other change sets its line whole.
+    if (sent !== null && line.startsWith(sent)) {
+      if (line !== sent) send(line.slice(sent.length));
+    } else {
+      send(eraseLine + line);
+    }
     sent = line;
     if (!lineBreak) return;
     nextLine = field.value.slice(lineBreak.index + lineBreak[0].length);
@@ -83,27 +89,25 @@ export function lineMirror(field, send) {
   // The keys that edit text are the field's too, a keyboard's letters and
   // Backspace alike: the field changes, and the change is what the game
   // gets. Enter, Esc, Tab and the keys with Ctrl or Alt stay the emulator's.
+  // Backspace in an empty field still empties the game's line, of what
+  // reached it outside the field (keys typed ahead of the read).
   const editsText = (event) => !event.ctrlKey && !event.altKey && !event.metaKey
     && !['Enter', 'Escape', 'Tab'].includes(event.key);
   for (const type of ['keydown', 'keypress']) {
     document.addEventListener(type, (event) => {
-      if (active(event) && editsText(event)) event.stopImmediatePropagation();
+      if (!active(event) || !editsText(event)) return;
+      event.stopImmediatePropagation();
+      if (type === 'keydown' && event.key === 'Backspace' && field.value === '') send(eraseLine);
     }, true);
   }
   // A hardware keyboard's line keys edit the field too, as the game's line
   // editor would edit the line: Ctrl+U all of it, Ctrl+W and Ctrl+Backspace
-  // the last word and the blanks after it. Backspace in an empty field
-  // still empties the game's line, of what reached it outside the field.
+  // the last word and the blanks after it.
   const withoutLastWord = (text) => text.replace(/[^ \t]*[ \t]*$/, '');
   const lineKeys = { u: () => '', w: withoutLastWord, Backspace: withoutLastWord };
   document.addEventListener('keydown', (event) => {
-    if (!active(event) || event.altKey || event.metaKey || event.shiftKey) return;
-    if (!event.ctrlKey && event.key === 'Backspace' && field.value === '') {
-      send(eraseLine);
-      return;
-    }
     const edit = lineKeys[event.key.length === 1 ? event.key.toLowerCase() : event.key];
-    if (!event.ctrlKey || !edit) return;
+    if (!active(event) || !event.ctrlKey || event.altKey || event.metaKey || event.shiftKey || !edit) return;
     event.preventDefault();
     event.stopImmediatePropagation();
     field.value = edit(field.value);

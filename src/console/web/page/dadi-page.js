@@ -32,14 +32,22 @@ const theme = {
   brightBlue: '#2a64f0',
 };
 
-// Eighty columns of text on a laptop's window, and still a readable size on
-// a phone, where the game lays its rows out for the width; and the tallest
-// screen's 19 rows where the window is low (a phone on its side), as far as
-// a readable size allows.
-function fontSizeFor(width, height) {
+// Eighty columns of text on a laptop's window, and the tallest screen's 19
+// rows where the window is low, as far as a readable size allows. A window
+// of a phone's width held upright (360 to 430 px, most phones) has its apps'
+// text size, 16 px or more (35 to 44 columns, which the game lays its rows
+// out for); a smaller one keeps more columns to hold the game's rows
+// whole. One as low as a phone on its side, 14 px or more (the game's
+// screens give up blank rows to show whole). `tallest`: the height the
+// window had at its tallest at this width, so that a phone's keyboard,
+// which takes half of the height, changes nothing.
+function fontSizeFor(width, height, tallest) {
   const byWidth = Math.floor(width / 80 / 0.62);
   const byHeight = Math.floor(height / 19 / 1.2);
-  return Math.max(12, Math.min(20, byWidth, byHeight));
+  const upright = width >= 330 && width < 600 && tallest > width;
+  const onItsSide = tallest < 500 && width > tallest;
+  const least = upright ? 16 : onItsSide ? 14 : 12;
+  return Math.max(least, Math.min(20, byWidth, byHeight));
 }
 
 // A zoom asks for larger text: the font is the one the window would have
@@ -47,10 +55,13 @@ function fontSizeFor(width, height) {
 // columns (the game lays its rows out for fewer). The least pixel ratio
 // seen is taken for no zoom.
 let leastPixelRatio = devicePixelRatio;
+const tallestAt = new Map();
 function fontSizeIn(box) {
   leastPixelRatio = Math.min(leastPixelRatio, devicePixelRatio);
   const zoom = devicePixelRatio / leastPixelRatio;
-  return fontSizeFor(box.clientWidth * zoom, box.clientHeight * zoom);
+  const [width, height] = [box.clientWidth * zoom, box.clientHeight * zoom];
+  tallestAt.set(width, Math.max(tallestAt.get(width) ?? 0, height));
+  return fontSizeFor(width, height, tallestAt.get(width));
 }
 
 // The cells each character takes, counted with the game's own tables (its
@@ -215,11 +226,8 @@ async function main() {
     if (composing.passes(text)) send(text);
   });
   terminal.onBinary((text) => give(Uint8Array.from(text, (c) => c.charCodeAt(0))));
-  let columns = terminal.cols;
-  terminal.onResize(({ cols }) => {
-    if (cols !== columns) keys?.widthChanged();
-    columns = cols;
-  });
+  // A new width or height: the game lays its screen out again.
+  terminal.onResize(() => keys?.sizeChanged());
   window.addEventListener('beforeunload', (event) => {
     if (keys && inMatch) event.preventDefault();
   });

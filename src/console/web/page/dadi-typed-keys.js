@@ -6,7 +6,7 @@
 export class TypedKeys {
   #chunks = [];
   #wake = null;
-  #widthChanged = false;
+  #sizeChanged = false;
   #endPause = null;
   #timers = new Set();
   #stopped = false;
@@ -32,8 +32,8 @@ export class TypedKeys {
 
   // The next read, or the wait under way, tells the game, which paints its
   // row again.
-  widthChanged() {
-    this.#widthChanged = true;
+  sizeChanged() {
+    this.#sizeChanged = true;
     this.#wake?.();
     this.#endPause?.();
   }
@@ -50,8 +50,8 @@ export class TypedKeys {
     };
   }
 
-  // Resolves true when the width changes within `ms`, false after it; keys
-  // typed meanwhile stay queued.
+  // Resolves true when the window's size changes within `ms`, false after
+  // it; keys typed meanwhile stay queued.
   pause(ms) {
     return new Promise((resolve) => {
       const cancel = this.#after(ms, () => {
@@ -61,17 +61,17 @@ export class TypedKeys {
       this.#endPause = () => {
         cancel();
         this.#endPause = null;
-        this.#widthChanged = false;
+        this.#sizeChanged = false;
         if (!this.#stopped) resolve(true);
       };
-      if (this.#widthChanged) this.#endPause();
+      if (this.#sizeChanged) this.#endPause();
     });
   }
 
   // Up to `most` bytes; an empty array when `timeoutMs` (if not negative)
-  // passed first; null when the terminal's width changed meanwhile.
+  // passed first; null when the window's size changed meanwhile.
   async read(most, timeoutMs) {
-    if (this.#chunks.length === 0 && !this.#widthChanged) {
+    if (this.#chunks.length === 0 && !this.#sizeChanged) {
       await new Promise((resolve) => {
         const cancel = timeoutMs >= 0 ? this.#after(timeoutMs, resolve) : () => {};
         this.#wake = () => {
@@ -82,8 +82,8 @@ export class TypedKeys {
       this.#wake = null;
     }
     if (this.#stopped) await new Promise(() => {});
-    if (this.#widthChanged) {
-      this.#widthChanged = false;
+    if (this.#sizeChanged) {
+      this.#sizeChanged = false;
       return null;
     }
     if (this.#chunks.length === 0) return new Uint8Array(0);
