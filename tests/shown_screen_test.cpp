@@ -27,8 +27,9 @@ TEST(ShownScreen, ANewWidthLaysTheWholeScreenOutAnew) {
   EXPECT_EQ(shown.painted_again(80, 24), bet_screen);
 }
 
-// The typed line ends its row: what follows counts from the next one, and
-// the new layout keeps the line after its prompt.
+// The typed line ends its row, laid out again where the terminal wrapped it
+// (no word cut): what follows counts from the next row, and a new layout
+// keeps the line after its prompt.
 TEST(ShownScreen, ALineTypedGoesOnItsPromptsRow) {
   ShownScreen shown(xterm);
   VirtualTerminal window(21, 12);
@@ -36,7 +37,11 @@ TEST(ShownScreen, ALineTypedGoesOnItsPromptsRow) {
   EXPECT_EQ(shown.cursor_row(), "il tuo nome = ");
   const std::string typed = "Massimiliano Rossi";  // wraps past the window's edge
   window.write(typed + "\n");
-  shown.typed(typed + "\n", 21, 12);
+  EXPECT_EQ(window.shown_rows(), (std::vector<std::string>{"", "Giocatore 1 inserisci", "il tuo nome = Massimi",
+                                                       "liano Rossi"}));
+  window.write(shown.line_ended(typed, 21, 12));
+  EXPECT_EQ(window.shown_rows(), (std::vector<std::string>{"", "Giocatore 1 inserisci", "il tuo",
+                                                       "nome = Massimiliano", "Rossi"}));
   window.write(shown.write("\n\tGiocatore 2 inserisci il tuo nome = ", 21, 12));
   EXPECT_EQ(shown.cursor_window_row(21, 12), window.cursor_row());
   EXPECT_EQ(window.shown_rows().back(), "il tuo nome =");

@@ -48,6 +48,18 @@ done
 wait_for "Digitare 1"
 joined_screen | grep -qE "Credito Mario = (85|115) *$" || fail "the set was not played for 15"
 
+# 22 columns, narrower than "nome = " and a name: the name wraps as it is
+# typed, and its row is laid out again when it ends, no word cut.
+start_at_menu 22 24
+type_keys g Enter
+wait_for "nome ="
+type_keys "Massimiliano Rossi"
+expect_line "nome =" "il tuo nome = Massimiliano Rossi"
+type_keys Enter
+wait_for "Giocatore 2"
+wait_for_row "nome = Massimiliano"
+wait_for_row "Rossi"
+
 # A name whose width is the terminal's choice (tmux draws the family in 2
 # cells, its faces apart take 6): letters typed after it are erased from
 # the window, and at the bet prompt, which holds it, the bet shown is the

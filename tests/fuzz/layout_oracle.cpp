@@ -1,6 +1,7 @@
 #include "fuzz/layout_oracle.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,8 +77,56 @@ Shown show(const std::string& bytes, std::size_t width, std::size_t height) {
   return {terminal.shown_rows(), terminal.rows_wrapped()};
 }
 
+// Written in the game's pieces on a window `width` by `rows` it started at
+// the top of, as the front end writes it (painted again whole each time it
+// grows past the window): no row wrapped, the window as a screen painted
+// anew for it shows, and where the rows the screen needs without its blank
+// ones (those its text and the cursor's take) are no more than the
+// window's, every row with text of `tall` (laid out at the width) on it.
+std::string check_low_window(const std::string& text, const std::vector<std::size_t>& cuts,
+                             std::size_t width, std::size_t rows, const Shown& tall) {
+  static constexpr char clear[] = "\x1b[H\x1b[2J";
+  const XtermMoves xterm;
+  ShownScreen low(xterm);
+  std::string bytes = clear;
+  std::size_t from = 0;
+  for (const std::size_t cut : cuts) {
+    bytes += low.write(std::string_view(text).substr(from, cut - from), width, rows);
+    if (const std::optional<std::string> again = low.fitted(width, rows)) bytes += clear + *again;
+    from = cut;
+  }
+  VirtualTerminal window(width, rows);
+  window.write(bytes);
+  if (window.rows_wrapped() != 0) return "the terminal wrapped a row in a low window";
+  VirtualTerminal painted(width, rows);
+  painted.write(clear + low.painted_again(width, rows));
+  if (painted.shown_rows() != window.shown_rows()) return "the low window differs from the screen painted anew";
+  std::size_t needed = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view row = std::string_view(text).substr(start, end - start);
+    if (!row.empty()) {
+      needed += row_layout::lay_out(row, width).size();
+    } else if (end == text.size()) {
+      ++needed;  // the cursor's row
+    }
+    start = end + 1;
+  }
+  if (needed > rows) return {};
+  std::vector<std::string> with_text;
+  for (const std::string& row : tall.rows) {
+    if (!row.empty()) with_text.push_back(row);
+  }
+  std::vector<std::string> shown;
+  for (const std::string& row : window.shown_rows()) {
+    if (!row.empty()) shown.push_back(row);
+  }
+  if (shown != with_text) return "a screen that fits the window without blank rows is not whole on it";
+  return {};
+}
+
 std::string check_screen(const std::string& text, const std::vector<std::size_t>& cuts,
-                         std::size_t first_width, std::size_t width) {
+                         std::size_t first_width, std::size_t width, std::size_t rows) {
   const XtermMoves xterm;
   // Written at one width in the pieces the game wrote, then laid out anew.
   ShownScreen resized(xterm);
@@ -109,7 +158,7 @@ std::string check_screen(const std::string& text, const std::vector<std::size_t>
     start = end + 1;
   }
   if (every_row_fits && written_bytes != text) return "a screen whose rows fit was changed";
-  return {};
+  return check_low_window(text, cuts, width, rows, from_start);
 }
 
 }  // namespace
@@ -136,8 +185,12 @@ std::string check_layout(const std::uint8_t* data, std::size_t size) {
   }
   cuts.push_back(text.size());
   std::sort(cuts.begin(), cuts.end());
-  const std::string fault = check_screen(text, cuts, first_width, width);
+  // A window's height from the bytes already read, so that the corpus keeps
+  // its meaning.
+  const std::size_t rows = 2 + (first_width + width) % 30;
+  const std::string fault = check_screen(text, cuts, first_width, width, rows);
   return fault.empty() ? fault
                        : fault + " (from " + std::to_string(first_width) + " to " +
-                             std::to_string(width) + " columns): \"" + text + "\"";
+                             std::to_string(width) + " columns, " + std::to_string(rows) +
+                             " rows): \"" + text + "\"";
 }

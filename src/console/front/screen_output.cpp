@@ -14,10 +14,11 @@ void ScreenOutput::start_new_screen(bool at_top) {
   at_top_ = at_top;
 }
 
-void ScreenOutput::typed(const std::string& shown) {
+void ScreenOutput::line_ended(const std::string& shown) {
   if (!platform::shows_window()) return;
   const platform::Window window = platform::window();
-  screen_.typed(shown, window.columns, window.rows);
+  const std::string again = screen_.line_ended(shown, window.columns, window.rows);
+  if (!again.empty() && !platform::show(again)) lost_ = true;
 }
 
 const std::string& ScreenOutput::cursor_row() {

@@ -21,9 +21,10 @@ class ScreenOutput : public std::streambuf {
   // the text before it, where the terminal cannot clear.
   void start_new_screen(bool at_top);
 
-  // A typed line, finished and echoed straight to the terminal: part of the
-  // screen too.
-  void typed(const std::string& shown);
+  // A typed line, finished and echoed straight to the terminal, its line
+  // break too: part of the screen, laid out again where the terminal wrapped
+  // it.
+  void line_ended(const std::string& shown);
 
   // The cursor's row as the window shows it: what a line typed there follows.
   const std::string& cursor_row();

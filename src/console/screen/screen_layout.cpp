@@ -31,6 +31,26 @@ void ScreenLayout::went_on(std::string_view text, std::size_t width) {
   }
 }
 
+std::string ScreenLayout::line_ended(std::string_view line, std::size_t width, std::size_t rows) {
+  went_on(line, width);
+  std::string out;
+  // Where the row holds a character whose width is the terminal's choice,
+  // the rows it takes on the window are not known for sure: left as shown.
+  if (!shown_.empty() && moves_.available() && text_cells::row_after(shown_.back(), width) > 0 &&
+      !text_cells::width_is_terminals_choice(row_)) {
+    // Up from the row after the line to the row's first.
+    std::size_t above = 0;
+    for (const std::string& row : shown_) above += text_cells::row_after(row, width) + 1;
+    if (above < rows) {
+      std::vector<std::string> laid = row_layout::lay_out(row_, width);
+      out = moves_.up(above) + written_again_here(laid) + '\n';
+      shown_ = std::move(laid);
+    }
+  }
+  end_row(width);
+  return out;
+}
+
 void ScreenLayout::clear() {
   row_.clear();
   shown_.clear();
@@ -51,7 +71,11 @@ std::string ScreenLayout::leave_room(std::size_t room, std::size_t width) {
 std::string ScreenLayout::written_again(const std::vector<std::string>& laid) const {
   std::string out;
   if (shown_.size() > 1) out += moves_.up(shown_.size() - 1);
-  out += moves_.to_column(0);
+  return out + written_again_here(laid);
+}
+
+std::string ScreenLayout::written_again_here(const std::vector<std::string>& laid) const {
+  std::string out = moves_.to_column(0);
   out += moves_.erase_to_end();
   for (std::size_t k = 0; k < laid.size(); ++k) {
     if (k > 0) out += '\n';

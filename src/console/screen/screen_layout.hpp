@@ -25,6 +25,11 @@ class ScreenLayout {
   // (a typed line's echo): shown, not laid out.
   void went_on(std::string_view text, std::size_t width);
 
+  // `line`, typed on the cursor's row, ended, its line break echoed: the
+  // bytes that lay the row out again where the terminal wrapped the line,
+  // when the row is still whole on a window `width` by `rows`.
+  std::string line_ended(std::string_view line, std::size_t width, std::size_t rows);
+
   // A new screen: nothing written on it yet.
   void clear();
 
@@ -44,6 +49,8 @@ class ScreenLayout {
   std::string add_to_row(std::string_view piece, std::size_t width);
   // Back to the row's start, and `laid` written in place of what shows.
   std::string written_again(const std::vector<std::string>& laid) const;
+  // `laid` written in place of what shows from the cursor's row on.
+  std::string written_again_here(const std::vector<std::string>& laid) const;
   // The cursor goes to a new row.
   void end_row(std::size_t width);
 

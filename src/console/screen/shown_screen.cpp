@@ -8,9 +8,13 @@ std::string ShownScreen::write(std::string_view text, std::size_t width, std::si
   return layout_.write(blank_rows_.pass(text), width);
 }
 
-void ShownScreen::typed(std::string_view shown, std::size_t width, std::size_t rows) {
+std::string ShownScreen::line_ended(std::string_view shown, std::size_t width, std::size_t rows) {
   memory_.add(shown.data(), shown.size(), rows);
-  layout_.went_on(blank_rows_.pass(shown), width);
+  memory_.add("\n", 1, rows);
+  // The prompt's row holds text: its line break is no blank row's.
+  const std::string line = blank_rows_.pass(shown);
+  blank_rows_.pass("\n");
+  return layout_.line_ended(line, width, rows);
 }
 
 void ShownScreen::clear() {

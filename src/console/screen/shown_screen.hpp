@@ -21,8 +21,10 @@ class ShownScreen {
   // The bytes that show the game's `text` in a window `width` by `rows`.
   std::string write(std::string_view text, std::size_t width, std::size_t rows);
 
-  // A line typed at the prompt and ended, as its editor showed it.
-  void typed(std::string_view shown, std::size_t width, std::size_t rows);
+  // A line typed at the prompt and ended, as its editor showed it, its line
+  // break echoed: the bytes that lay its row out again where the terminal
+  // wrapped it.
+  std::string line_ended(std::string_view shown, std::size_t width, std::size_t rows);
 
   // A new screen: nothing written on it yet.
   void clear();
