@@ -16,11 +16,20 @@ const session = servedPage();
 const shipped = servedPage({ folder: shippedPageDir });
 
 describe('what the screen shows on a phone is what the game takes', () => {
-  // A second tap as a person's double tap gives it, after the first.
-  const doubleTapGapMs = 150;
+  // A double tap whose second tap lands as the bar changes under the
+  // finger: at once after the change, within the moment a person's double
+  // tap (120 to 300 ms) leaves it, however slow the machine.
   const doubleTap = async (game, { x, y }) => {
+    await game.tab.evaluate(() => {
+      globalThis.barChanged = new Promise((resolve) => {
+        new MutationObserver((_, observer) => {
+          observer.disconnect();
+          resolve();
+        }).observe(document.getElementById('tocco'), { childList: true });
+      });
+    });
     await game.tab.tapAt(x, y);
-    await new Promise((resolve) => { setTimeout(resolve, doubleTapGapMs); });
+    await game.tab.evaluate(() => globalThis.barChanged);
     await game.tab.tapAt(x, y);
   };
   const buttonBox = (game, index) => game.tab.evaluate((k) => {
