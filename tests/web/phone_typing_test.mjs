@@ -15,6 +15,16 @@ const session = servedPage();
 // The page as it ships, whose waits are long enough to type in.
 const shipped = servedPage({ folder: shippedPageDir });
 
+// At the name prompt of a set against the computer: `name`, then `bet`,
+// each typed by the phone's keyboard and confirmed by its button.
+async function nameAndBet(game, name, bet) {
+  await game.tab.insertText(name);
+  await tap(game, ['Conferma'], 'Conferma');
+  await expectWhole(game, `Credito ${name} = 100`, `${name} fai la tua puntata =`);
+  await game.tab.insertText(bet);
+  await tap(game, ['Conferma la puntata'], 'Conferma la puntata');
+}
+
 describe('what the screen shows on a phone is what the game takes', () => {
   // A double tap whose second tap lands as the bar changes under the
   // finger: at once after the change, within the moment a person's double
@@ -113,11 +123,7 @@ describe('what the screen shows on a phone is what the game takes', () => {
     const p = await buttonBox(game, 1);
     await doubleTap(game, { x: (p.left + p.right) / 2, y: p.y });
     await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
-    await game.tab.insertText('Mario');
-    await tap(game, ['Conferma'], 'Conferma');
-    await expectWhole(game, 'Credito Mario = 100', 'Mario fai la tua puntata =');
-    await game.tab.insertText('10');
-    await tap(game, ['Conferma la puntata'], 'Conferma la puntata');
+    await nameAndBet(game, 'Mario', '10');
     // The set's last Continua tapped twice on its right side: the choice
     // that comes is the player's to make.
     for (let number = 1; number <= 5; ++number) {
@@ -176,11 +182,7 @@ describe('what the screen shows on a phone is what the game takes', () => {
     const game = await shipped.open({ width: 360, height: 800, mobile: true });
     await tap(game, menu, 'Gioca contro computer');
     await expectWhole(game, 'Giocatore 1 inserisci il tuo', 'nome =');
-    await game.tab.insertText('Mario');
-    await tap(game, ['Conferma'], 'Conferma');
-    await expectWhole(game, 'Mario fai la tua puntata =');
-    await game.tab.insertText('10');
-    await tap(game, ['Conferma la puntata'], 'Conferma la puntata');
+    await nameAndBet(game, 'Mario', '10');
     await expectWhole(game, 'Lancio numero 1', /^Lancia il dado Mario$/);
     // "o" throws the die; "k", composed in the wait that follows, is the
     // press that moves on from the throw's screen, as a key typed there is.
