@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Arrow", {"\x1b[A"}, {{Kind::sequence, "\x1b[A"}}},
         DecodeCase{"FunctionKeyWithParameters", {"\x1b[15;2~"}, {{Kind::sequence, "\x1b[15;2~"}}},
         DecodeCase{"FunctionKeyThroughSs3", {"\x1bOP"}, {{Kind::sequence, "\x1bOP"}}},
+        // konsole's Shift+F3 and Ctrl+F3, and the xterm form with a 1.
+        DecodeCase{"Ss3WithAModifier", {"\x1bO2R\x1bO5R"},
+                   {{Kind::sequence, "\x1bO2R"}, {Kind::sequence, "\x1bO5R"}}},
+        DecodeCase{"Ss3WithParameters", {"\x1bO1;2R"}, {{Kind::sequence, "\x1bO1;2R"}}},
+        // A terminal set to send 8-bit controls: the introducer a byte of its
+        // own, or the C1 control in UTF-8.
+        DecodeCase{"EightBitCsi", {"\x9b" "6;36R\x9b" "0n"},
+                   {{Kind::sequence, "\x9b" "6;36R"}, {Kind::sequence, "\x9b" "0n"}}},
+        DecodeCase{"EightBitCsiInUtf8", {"\xc2\x9b" "1;2R"}, {{Kind::sequence, "\xc2\x9b" "1;2R"}}},
+        DecodeCase{"EightBitSs3", {"\x8fR\xc2\x8fP"},
+                   {{Kind::sequence, "\x8fR"}, {Kind::sequence, "\xc2\x8fP"}}},
+        DecodeCase{"EightBitCsiCutByTheGap", {"\xc2", "\x9b" "A"},
+                   {{Kind::character, "\xc2"}, {Kind::sequence, "\x9b" "A"}}},
+        DecodeCase{"OtherC1ControlIsACharacter", {"\xc2\x85\xc2\xa9"},
+                   {{Kind::character, "\xc2\x85"}, {Kind::character, "\xc2\xa9"}}},
         DecodeCase{"AltWithAKey", {"\x1bx"}, {{Kind::sequence, "\x1bx"}}},
         DecodeCase{"LoneEsc", {"\x1b"}, {{Kind::escape, "\x1b"}}},
         DecodeCase{"EscThenALetterAfterAPause", {"\x1b", "x"},

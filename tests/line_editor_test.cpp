@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <random>
@@ -147,6 +148,30 @@ TEST(LineEditor, AKeyPastTheLongestLineRingsTheBellAndShowsNothing) {
   EXPECT_EQ(typed.echo, zeros + "5\a\n");
 }
 
+// A name the game keeps 19 bytes of: the line takes no character past them,
+// a whole letter or nothing (ò and à take two bytes), with one bell for each
+// run of characters refused, so the row never shows more than the name.
+TEST(LineEditor, AKeptLengthTakesNoCharacterPastIt) {
+  const std::string o = "\xc3\xb2", a = "\xc3\xa0", e = "\xc3\xa8", i = "\xc3\xac";
+  LineEditor editor(keys, "nome = ", 80, xterm);
+  editor.keep_at_most(19);
+  KeyDecoder decoder;
+  decoder.feed("Niccol" + o + " R" + a + "ffa" + e + "\x7f\x7f" + "a" + e + "llo G" + i + a +
+               "\x7fx\x15" + "Anna Maria Bianchi Rossi\r");
+  std::string echo;
+  std::vector<std::string> lines;  // after each erase
+  while (const std::optional<Key> key = decoder.next()) {
+    if (editor.take(*key, {80, 24}, echo) == LineEditor::Outcome::line_ended) break;
+    if (key->bytes == "\x7f" || key->bytes == "\x15") lines.push_back(editor.line());
+  }
+  const std::string kept = "Niccol" + o + " R" + a + "ff";
+  EXPECT_THAT(lines, testing::ElementsAre(kept + "a", kept, kept + "a" + e + "l", ""));
+  EXPECT_EQ(editor.line(), "Anna Maria Bianchi \n");
+  EXPECT_EQ(std::count(echo.begin(), echo.end(), '\a'), 2) << "one bell for each run refused";
+  EXPECT_THAT(echo, Not(HasSubstr("llo"))) << "nothing refused shows";
+  EXPECT_THAT(echo, Not(HasSubstr("Rossi")));
+}
+
 // What the terminal is sent, for a line starting at `start` in a window `width` wide.
 struct EchoCase {
   const char* name;
@@ -171,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"TypedKeysShowAsTheyAre", "ab\n", 0, 80, "ab\n"},
         EchoCase{"IgnoredKeysShowNothing", "\x1b[Ax\n", 0, 80, "x\n"},
         EchoCase{"ControlKeysShowAsCaretAndLetter", "\x01\x7f", 0, 80, "^A\r\x1b[J"},
-        EchoCase{"StrayBytesAndC1ControlsShowAsQuestionMarks", "\x9b\xc2\x9b", 0, 80, "??"},
+        EchoCase{"StrayBytesAndC1ControlsShowAsQuestionMarks", "\xff\xc2\x85", 0, 80, "??"},
         EchoCase{"TabShowsAsBlanksToTheNextStop", "\t", 3, 80, "     "},
         EchoCase{"EraseMovesBackOneCellAndClears", "ab\x7f", 10, 80, "ab\r\x1b[11C\x1b[J"},
         EchoCase{"EraseAtTheLineStartColumnZero", "a\x7f", 0, 80, "a\r\x1b[J"},

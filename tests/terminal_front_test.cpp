@@ -122,29 +122,24 @@ TEST(KeyCutShort, InALineEndsAsItStands) {
 }
 
 // A prompt whose width is the terminal's choice: the model draws the family
-// in 2 cells, where another terminal takes 6.
+// in 2 cells, where another terminal takes 6. The terminal is never asked
+// where it ended (the model takes a request for a fault): the prompt's row
+// is written again as the game counts the family, in 6 cells.
 struct FamilyPrompt : Front {
   FamilyPrompt() : Front(40, 6) { out << family << " fai la tua puntata = "; }
 };
+constexpr char family_prompt_as_counted[] = "##     fai la tua puntata = ";
 
-TEST(CursorAnswer, BelongsToTheLineThatAskedIt) {
+TEST(PromptOfTheTerminalsWidth, RowShowsTheLineTaken) {
   FamilyPrompt f;
-  f.port.type("10\r");  // typed ahead: at the terminal before the request, answered after
+  f.port.type("10\r");  // typed ahead
   f.port.pause();
   f.port.type(std::string("25") + erase + "\r");
   EXPECT_EQ(f.read_line(), "10\n");
-  f.out << "Bob fai la tua puntata = ";
+  f.out << family << " fai la tua puntata = ";
   EXPECT_EQ(f.read_line(), "2\n");
-  EXPECT_THAT(f.rows(), ElementsAre("## fai la tua puntata = 10", "Bob fai la tua puntata = 2"));
-}
-
-TEST(CursorAnswer, KeysTypedBeforeItWaitForIt) {
-  FamilyPrompt f;
-  f.port.type("25");
-  f.port.pause();
-  f.port.type(std::string(erase) + "\r");
-  EXPECT_EQ(f.read_line(), "2\n");
-  EXPECT_THAT(f.rows(), ElementsAre("## fai la tua puntata = 2"));
+  EXPECT_THAT(f.rows(), ElementsAre(std::string(family_prompt_as_counted) + "10",
+                                    std::string(family_prompt_as_counted) + "2"));
 }
 
 struct ReportShapedCase {
@@ -156,9 +151,10 @@ void PrintTo(const ReportShapedCase& c, std::ostream* out) { *out << c.name; }
 
 class ReportShapedKey : public testing::TestWithParam<ReportShapedCase> {};
 
-// xterm sends Shift+F3 and Ctrl+F3 as CSI 1;2R and CSI 1;5R; a report that
-// nobody asked for has that shape too.
-TEST_P(ReportShapedKey, IsAKeyPress) {
+// xterm sends Shift+F3 and Ctrl+F3 as CSI 1;2R and CSI 1;5R, konsole as
+// SS3 2 R and SS3 5 R; a report that nobody asked for has that shape too,
+// in 7-bit or 8-bit form.
+TEST_P(ReportShapedKey, IsOneKeyPress) {
   Front f(80, 24);
   f.port.type(GetParam().key);
   EXPECT_EQ(f.key_presses(), 1U);
@@ -170,26 +166,20 @@ TEST_P(ReportShapedKey, InALineLeavesTheLineAsItShows) {
   f.port.pause();
   f.port.type(GetParam().key + erase + "\r");
   EXPECT_EQ(f.read_line(), "Mari\n");
-  EXPECT_THAT(f.rows(), ElementsAre("## fai la tua puntata = Mari"));
+  EXPECT_THAT(f.rows(), ElementsAre(std::string(family_prompt_as_counted) + "Mari"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ReportShapedKey,
-                         testing::Values(ReportShapedCase{"ShiftF3", "\x1b[1;2R"},
-                                         ReportShapedCase{"CtrlF3", "\x1b[1;5R"},
-                                         ReportShapedCase{"Unasked", "\x1b[99999;99999R"}),
-                         case_name);
-
-// Without an answer the prompt's row is written again as the game counts
-// it (the family in 6 cells), so that an erase lands where the line is.
-TEST(CursorAnswer, NeverComingLeavesTheRowShowingTheLine) {
-  FamilyPrompt f;
-  f.port.answer_requests(false);
-  f.port.type("25");
-  f.port.pause();
-  f.port.type(std::string(erase) + "\r");
-  EXPECT_EQ(f.read_line(), "2\n");
-  EXPECT_THAT(f.rows(), ElementsAre("##     fai la tua puntata = 2"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReportShapedKey,
+    testing::Values(ReportShapedCase{"ShiftF3", "\x1b[1;2R"},
+                    ReportShapedCase{"CtrlF3", "\x1b[1;5R"},
+                    ReportShapedCase{"KonsoleShiftF3", "\x1bO2R"},
+                    ReportShapedCase{"KonsoleCtrlF3", "\x1bO5R"},
+                    ReportShapedCase{"Ss3WithParameters", "\x1bO1;2R"},
+                    ReportShapedCase{"Unasked", "\x1b[99999;99999R"},
+                    ReportShapedCase{"EightBit", "\x9b" "6;36R"},
+                    ReportShapedCase{"EightBitInUtf8", "\xc2\x9b" "14;36R"}),
+    case_name);
 
 // A prompt keeps its answer's room beside its label: at every width where
 // the label and the answer fit a row together, the value typed is whole on

@@ -9,7 +9,7 @@
 
 namespace backend {
 
-void expect_answer(console::Answer answer, std::size_t room);
+void expect_answer(console::Answer answer, std::size_t room, std::size_t longest);
 void clear_screen();
 void set_game_colours();
 void read_key();

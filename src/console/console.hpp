@@ -41,8 +41,10 @@ void read_key();
 // pad) offers those.
 enum class Answer { menu_choice, name, bet, continue_choice };
 // `room`: the cells the answer may take on its prompt's row, kept beside
-// its label where the window allows.
-void expect_answer(Answer answer, std::size_t room = 0);
+// its label where the window allows. `longest`: the most bytes of the line
+// the read keeps (0: as many as come), where a front end that edits the
+// line takes no character past them.
+void expect_answer(Answer answer, std::size_t room = 0, std::size_t longest = 0);
 
 // Returns after `milliseconds` have passed, never earlier.
 void wait_ms(int milliseconds);

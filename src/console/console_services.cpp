@@ -22,7 +22,9 @@ void read_key() {
   backend::read_key();
 }
 
-void expect_answer(Answer answer, std::size_t room) { backend::expect_answer(answer, room); }
+void expect_answer(Answer answer, std::size_t room, std::size_t longest) {
+  backend::expect_answer(answer, room, longest);
+}
 
 void wait_ms(int milliseconds) {
   flush_game_output();

@@ -58,8 +58,8 @@ void chiedi_puntata(const char* apertura, const char* nome, std::int32_t& puntat
                     std::int32_t credito) {
   for (;;) {
     std::cout << apertura << nome << " fai la tua puntata = ";
-    // A bet takes the cells of the credit it cannot exceed.
-    if (!standard_input::read_int(puntata, console::Answer::bet, std::to_string(credito).size())) {
+    // A bet takes the cells of the credit it cannot exceed, and a minus sign's.
+    if (!standard_input::read_int(puntata, console::Answer::bet, std::to_string(credito).size() + 1)) {
       std::cout << " \n\n\t La puntata deve essere un numero intero.\n\n";
     } else if (puntata > credito) {
       std::cout << " \n\n\t Non si fa credito a nessuno!!!\n\n";

@@ -11,17 +11,24 @@ source "$(dirname "$0")/tmux_game.sh"
 expect_title() { wait_for "Partita contro il Computer"; }
 
 # 48 columns: the name prompt breaks before its label, which keeps a name's
-# room beside it; a line longer than a name goes on to the row's end
-# ("nome = " and 41 letters), and the o of Mario wraps. The name is the
-# line's first 19 bytes.
+# room beside it. The game keeps a name's first 19 bytes: the line takes no
+# letter past them (a bell), so the row never shows more than the name.
 start_at_name_prompt 48 24
 long=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
 type_keys "${long}Mario"
-expect_line "nome =" "nome = ${long}Mario"
+expect_line "nome =" "nome = aaaaaaaaaaaaaaaaaaa"
 type_keys BSpace BSpace k
-expect_line "nome =" "nome = ${long}Mark"
+expect_line "nome =" "nome = aaaaaaaaaaaaaaaaak"
 type_keys Enter
-wait_for "Credito aaaaaaaaaaaaaaaaaaa = 100"
+wait_for "Credito aaaaaaaaaaaaaaaaak = 100"
+
+# Accented letters take two bytes each: "Niccolò Ràffaè", two erases,
+# "aèllo Gìà" stops where the 19 bytes do, at a whole letter.
+start_at_name_prompt 80 24
+type_keys "Niccolò Ràffaè" BSpace BSpace "aèllo Gìà"
+expect_line "nome =" "${name_prompt}Niccolò Ràffaèll"
+type_keys Enter
+wait_for "Credito Niccolò Ràffaèll = 100"
 
 # 38 columns: the bet prompt, with the credit's digits beside it, fits from
 # the row's start; its twelfth digit wraps. Eleven Backspaces leave 1 on
@@ -61,19 +68,19 @@ wait_for_row "nome = Massimiliano"
 wait_for_row "Rossi"
 
 # A name whose width is the terminal's choice (tmux draws the family in 2
-# cells, its faces apart take 6): letters typed after it are erased from
-# the window, and at the bet prompt, which holds it, the bet shown is the
-# bet taken.
+# cells, its faces apart take 6): of xyz typed after its 18 bytes, the x
+# fits the name, and is erased from the window; at the bet prompt, which
+# holds the family, the bet shown is the bet taken.
 family='👩‍👩‍👧'
 start_at_name_prompt 80 24
 type_keys "$family" xyz
-expect_line "nome =" "${name_prompt}${family}    xyz"
-type_keys BSpace BSpace BSpace
+expect_line "nome =" "${name_prompt}${family}    x"
+type_keys BSpace
 expect_line "nome =" "${name_prompt}${family}"
 type_keys Enter
 wait_for "fai la tua puntata ="
 type_keys 500 BSpace BSpace 7
-expect_line "puntata =" "$family fai la tua puntata = 57"
+expect_line "puntata =" "$family     fai la tua puntata = 57"
 type_keys Enter
 wait_for "Lancio numero 1"
 
@@ -95,14 +102,14 @@ expect_title
 type_keys Enter
 wait_for "Credito Luigi = 100"
 
-# 30 letters on the prompt's row at 80 columns; at 50 the prompt breaks
+# 19 letters on the prompt's row at 80 columns; at 40 the prompt breaks
 # before its label, which keeps the letters beside it: Ctrl-U takes them
 # all and nothing else.
-letters=$(printf 'x%.0s' $(seq 30))
+letters=$(printf 'x%.0s' $(seq 19))
 start_at_name_prompt 80 24
 type_keys "$letters"
 expect_line "nome =" "${name_prompt}$letters"
-resize 50 24
+resize 40 24
 expect_line "nome =" "nome = $letters"
 screen | grep -qx "Giocatore 1 inserisci il tuo *" || fail "the prompt's first row is not whole"
 type_keys C-u
@@ -111,16 +118,16 @@ expect_title
 type_keys Anna Enter
 wait_for "Credito Anna = 100"
 
-# Widened from 50 to 80 with the line wrapped (50 letters after "nome = "):
-# Ctrl-U leaves no letter.
+# Widened from 50 to 80 with a bet's line wrapped (50 letters after the
+# prompt): Ctrl-U leaves no letter.
 letters=$(printf 'x%.0s' $(seq 50))
-start_at_name_prompt 50 24
+start_at_bet_prompt 50 24
 type_keys "$letters"
-expect_line "nome =" "nome = $letters"
+expect_line "puntata =" "$bet_prompt$letters"
 resize 80 24
-expect_line "nome =" "${name_prompt}$letters"
+expect_line "puntata =" "$bet_prompt$letters"
 type_keys C-u
-expect_line "nome =" "${name_prompt% }"
+expect_line "puntata =" "${bet_prompt% }"
 screen | grep -q x && fail "letters stayed on the window"
-expect_title
+wait_for "Credito Mario = 100"
 echo "passed"

@@ -229,7 +229,7 @@ TEST(KeysAtAPrompt, EscFollowedByAPauseIsIgnoredAndTakesNothingAfterIt) {
 // onto more rows is erased in place, and only what changed is rewritten.
 TEST(KeysAtAPrompt, ErasingOnAWrappedLineRewritesOnlyWhatChanged) {
   PtySession game;
-  at_name_prompt(game);
+  ASSERT_TRUE(game.wait_for(menu_prompt));
   const std::string digits(150, '7');
   game.type(digits);
   ASSERT_TRUE(game.wait_for(digits));
@@ -240,7 +240,7 @@ TEST(KeysAtAPrompt, ErasingOnAWrappedLineRewritesOnlyWhatChanged) {
   EXPECT_THAT(echo, Not(HasSubstr("7"))) << "the line was written again";
   EXPECT_THAT(echo, Not(HasSubstr("\x1b" "8"))) << "no restore of a saved cursor";
   game.type("\n");
-  EXPECT_TRUE(game.wait_for("Credito 7777777777777777777 = 100"));
+  EXPECT_TRUE(game.wait_for("Scelta non consentita."));
 }
 
 }  // namespace

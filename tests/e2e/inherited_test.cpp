@@ -155,12 +155,10 @@ TEST_F(HostileTerminfo, CursorMoveWantingAStringIsNoCursorMove) {
           "\tcuu=\\E[%p1%sA, cuf=\\E[%p1%dC,\n");
   PtySession game = start();
   ASSERT_TRUE(game.wait_for(menu_prompt, 5s)) << game.output();
-  game.type("g\n");
-  ASSERT_TRUE(game.wait_for("Giocatore 1 inserisci il tuo nome = "));
   game.type(std::string(150, 'x'));  // wraps onto the next row
   ASSERT_TRUE(game.wait_for(std::string(150, 'x').substr(100)));
-  game.type("\x15" "Anna\n");  // Ctrl-U erases the wrapped line
-  ASSERT_TRUE(game.wait_for("Giocatore 2 inserisci il tuo nome = ")) << game.unread();
+  game.type("\x15" "g\n");  // Ctrl-U erases the wrapped line
+  ASSERT_TRUE(game.wait_for("Giocatore 1 inserisci il tuo nome = ")) << game.unread();
   game.send_signal(SIGTERM);
   EXPECT_TRUE(killed_by(game.wait_exit(), SIGTERM)) << "alive until told to end";
 }

@@ -93,3 +93,11 @@ start_at_name_prompt() {
   wait_for "inserisci il tuo"
   wait_for "nome ="
 }
+
+# The same, at Mario's bet: a line the game keeps whole, however long.
+bet_prompt="Mario fai la tua puntata = "
+start_at_bet_prompt() {
+  start_at_name_prompt "$@"
+  type_keys Mario Enter
+  wait_for "fai la tua puntata ="
+}

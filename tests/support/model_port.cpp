@@ -30,15 +30,6 @@ platform::Read ModelPort::read(char* into, std::size_t size, int timeout_ms) {
 bool ModelPort::show(std::string_view bytes) {
   shown_ += bytes;
   screen_.write(bytes);
-  std::string answers = screen_.take_answers();
-  if (answers_ && !answers.empty()) {
-    // What was typed before the next pause reached the terminal before the
-    // request: its answer follows that.
-    const auto pause = std::find_if(script_.begin(), script_.end(), [](const Step& step) {
-      return std::holds_alternative<Pause>(step);
-    });
-    script_.insert(pause, std::move(answers));
-  }
   return true;
 }
 
@@ -56,6 +47,5 @@ std::string_view clear() { return "\x1b[H\x1b[2J"; }
 const CursorMoves& moves() { return ModelPort::current->moves(); }
 LineEditor::Keys editing_keys() { return {0x7f, 0x15, 0x17, 0x04}; }  // DEL, ^U, ^W, ^D
 std::optional<Cursor> cursor_known() { return std::nullopt; }
-bool answers_requests() { return true; }
 
 }  // namespace platform

@@ -13,9 +13,7 @@
 // the model terminal made last: what the front end shows and echoes lands on
 // its window, and what the person does
 // is a script of what reads will find, in order: bytes typed, a pause
-// longer than any the front end waits for, a new window size. The model
-// answers the requests for the cursor's position as it reads them, after
-// whatever was typed before; or never, for a terminal that does not.
+// longer than any the front end waits for, a new window size.
 class ModelPort {
  public:
   ModelPort(std::size_t columns, std::size_t rows)
@@ -32,7 +30,6 @@ class ModelPort {
   void type(std::string_view bytes) { script_.emplace_back(std::string(bytes)); }
   void pause() { script_.emplace_back(Pause{}); }
   void resize(std::size_t columns, std::size_t rows) { script_.emplace_back(Resize{columns, rows}); }
-  void answer_requests(bool answers) { answers_ = answers; }
 
   VirtualTerminal& screen() { return screen_; }
   // Every byte the terminal was sent.
@@ -57,5 +54,4 @@ class ModelPort {
   XtermMoves moves_;
   std::deque<Step> script_;
   std::string shown_;
-  bool answers_ = true;
 };

@@ -34,7 +34,7 @@ void clear_screen() { std::cout << "[CLS]"; }
 void set_game_colours() { std::cout << "[COLOR 79]"; }
 void pause() { std::cout << "[PAUSE]"; }
 void read_key() { std::cout << "[KEY]"; }
-void expect_answer(Answer answer, std::size_t) { scripted_console::answers.push_back(answer); }
+void expect_answer(Answer answer, std::size_t, std::size_t) { scripted_console::answers.push_back(answer); }
 void wait_ms(int milliseconds) { std::cout << "[WAIT " << milliseconds << "]"; }
 void seed_from_clock() { std::cout << "[SEED]"; }
 

@@ -29,11 +29,6 @@ void VirtualTerminal::write(std::string_view bytes) {
       } else if (byte == 'H' && digits.empty()) {
         row_ = 0;
         column_ = 0;
-      } else if (byte == 'n' && digits == "6") {
-        answers_ += "\x1b[" + std::to_string(row_ + 1) + ';' +
-                    std::to_string(std::min(column_, columns_ - 1) + 1) + 'R';
-      } else if (byte == 'n' && digits == "5") {
-        answers_ += "\x1b[0n";
       } else {
         fault("a sequence this terminal does not know: " + sequence_.substr(1));
       }
@@ -69,8 +64,6 @@ void VirtualTerminal::resize(std::size_t columns, std::size_t rows) {
   column_ = std::min(column_, columns - 1);
   pending_wrap_ = false;
 }
-
-std::string VirtualTerminal::take_answers() { return std::exchange(answers_, {}); }
 
 std::string VirtualTerminal::row(std::size_t row) const {
   const std::string& text = cells_.at(row);

@@ -24,9 +24,8 @@ class XtermMoves : public CursorMoves {
 // beyond Unicode's basic plane as two cells "##" (emoji; joined by a
 // zero-width joiner, a sequence is one glyph of two cells), automatic
 // margins with the pending wrap of a full row, CR, LF (as CR LF), tabs to
-// stops of 8, the moves CUU, CUF, CUP home, ED 0 and ED 2, and the answers
-// to the requests for the cursor's position (DSR 6) and the status (DSR 5),
-// kept for whoever plays the keyboard's side. Whatever else it is sent is
+// stops of 8, the moves CUU, CUF, CUP home, ED 0 and ED 2. Whatever else
+// it is sent (a request the game has no business asking, say) is
 // a fault: reported through `on_fault`, which the test suites make a
 // failure of the test (virtual_terminal_in_tests.cpp); without it, said on
 // standard error and aborted, as a fuzzer wants a finding.
@@ -41,9 +40,6 @@ class VirtualTerminal {
   // A new size, as a window dragged: rows and columns cut or added, the
   // text left where it was (no reflow), the cursor kept inside.
   void resize(std::size_t columns, std::size_t rows);
-
-  // The answers to requests so far, taken once.
-  std::string take_answers();
 
   // The row's text, its trailing blanks dropped.
   std::string row(std::size_t row) const;
@@ -72,7 +68,6 @@ class VirtualTerminal {
   bool pending_wrap_ = false;
   std::size_t rows_wrapped_ = 0;
   std::string sequence_;  // an escape sequence not yet ended
-  std::string answers_;   // to requests, not taken yet
   std::string utf8_;      // a character's bytes so far
   bool joining_ = false;  // a joiner came: the next emoji is drawn with the last
 };

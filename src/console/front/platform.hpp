@@ -70,8 +70,4 @@ LineEditor::Keys editing_keys();
 // terminal (an emulator of its own).
 std::optional<Cursor> cursor_known();
 
-// Whether the terminal answers ECMA-48's requests for the cursor's
-// position and its status among the bytes typed.
-bool answers_requests();
-
 }  // namespace platform

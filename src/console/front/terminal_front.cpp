@@ -1,7 +1,6 @@
 #include "console/front/terminal_front.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -47,6 +46,7 @@ bool TerminalFront::read_key_press() {
 std::size_t TerminalFront::read_line(char* into, std::size_t size) {
   LineEditor editor(platform::editing_keys(), output_.cursor_row(), platform::window().columns,
                     platform::moves(), cursor_window_row());
+  if (longest_line_ > 0) editor.keep_at_most(longest_line_);
   place_after_prompt(editor);
   const LineInProgress in_progress(line_, editor);
   while (const std::optional<Key> key = next_key()) {
@@ -63,6 +63,11 @@ std::size_t TerminalFront::read_line(char* into, std::size_t size) {
     }
   }
   return 0;
+}
+
+void TerminalFront::expect_line(std::size_t room, std::size_t longest) {
+  output_.leave_room(room);
+  longest_line_ = longest;
 }
 
 void TerminalFront::paint_again() {
@@ -85,21 +90,11 @@ std::optional<Key> TerminalFront::next_key() {
       repaint_due_ = false;
       paint_again();
     }
-    sort_keys();  // a late answer is no key, and comes too late to use
-    if (!keys_.empty()) {
-      Key key = std::move(keys_.front());
-      keys_.pop_front();
-      return key;
-    }
+    if (std::optional<Key> key = decoder_.next()) return key;
     if (ended_) return std::nullopt;
     const bool cut_short = decoder_.incomplete();
-    if (read_once(cut_short || answers_.holding() ? KeyDecoder::gap_ms : -1) ==
-        platform::Event::nothing) {
-      if (cut_short) {
-        decoder_.gap_elapsed();
-      } else {
-        answers_.release(keys_);
-      }
+    if (read_once(cut_short ? KeyDecoder::gap_ms : -1) == platform::Event::nothing && cut_short) {
+      decoder_.gap_elapsed();
     }
   }
 }
@@ -126,40 +121,10 @@ platform::Event TerminalFront::read_once(int timeout_ms) {
   return got.event;
 }
 
-std::optional<TerminalAnswers::Position> TerminalFront::sort_keys() {
-  std::optional<TerminalAnswers::Position> answer;
-  while (std::optional<Key> key = decoder_.next()) {
-    if (const auto latest = answers_.take(std::move(*key), keys_)) answer = latest;
-  }
-  return answer;
-}
-
-std::optional<platform::Cursor> TerminalFront::ask_cursor() {
-  if (const std::optional<platform::Cursor> known = platform::cursor_known()) return known;
-  if (!platform::answers_requests()) return std::nullopt;
-  platform::echo(TerminalAnswers::request);
-  answers_.asked();
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(answer_wait_ms);
-  for (;;) {
-    if (const auto answer = sort_keys()) return platform::Cursor{answer->row, answer->column};
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0 || ended_) break;
-    const bool cut_short = decoder_.incomplete();
-    const int wait = cut_short ? std::min<int>(static_cast<int>(left), KeyDecoder::gap_ms)
-                               : static_cast<int>(left);
-    if (read_once(wait) == platform::Event::nothing && cut_short) decoder_.gap_elapsed();
-  }
-  // A terminal that reports the position but not its status.
-  if (const auto held = answers_.take_held()) return platform::Cursor{held->row, held->column};
-  return std::nullopt;
-}
-
 void TerminalFront::place_after_prompt(LineEditor& editor) {
   if (!editor.prompt_width_is_terminals_choice()) return;
   const std::size_t width = platform::window().columns;
-  if (const std::optional<platform::Cursor> cursor = ask_cursor()) {
+  if (const std::optional<platform::Cursor> cursor = platform::cursor_known()) {
     editor.prompt_ends_at(cursor->row, cursor->column, width);
   } else {
     platform::echo(editor.prompt_as_counted(width));

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 
 #include "console/front/screen_output.hpp"
-#include "console/front/terminal_answers.hpp"
 #include "console/front/platform.hpp"
 #include "console/input/key_decoder.hpp"
 #include "console/input/line_editor.hpp"
@@ -35,6 +33,10 @@ class TerminalFront {
   // empty line).
   std::size_t read_line(char* into, std::size_t size);
 
+  // The next line read is an answer that takes up to `room` cells beside
+  // its prompt, of which the game keeps `longest` bytes (0: all).
+  void expect_line(std::size_t room, std::size_t longest);
+
   // After a new window size or a stop: the screen painted again, and the
   // line being typed, if one is.
   void paint_again();
@@ -42,33 +44,26 @@ class TerminalFront {
   // After a new window size alone: painted again where the layout changes.
   void resized();
 
-  // How long a terminal's answer is waited for, in milliseconds.
-  static constexpr int answer_wait_ms = 300;
-
  private:
   // The next key typed, waiting as long as it takes; nothing at the end of
   // input. A key cut short waits for its rest at most the decoder's gap.
   std::optional<Key> next_key();
   // Reads once, at most `timeout_ms` (forever when negative).
   platform::Event read_once(int timeout_ms);
-  // Hands the decoder's keys on, through the answers' filter; returns the
-  // answer to the latest request, when it came.
-  std::optional<TerminalAnswers::Position> sort_keys();
-  // Where the terminal's cursor is: its own word, asked for and waited for
-  // a while (keys typed meanwhile kept in order), or nothing.
-  std::optional<platform::Cursor> ask_cursor();
   // Where the prompt holds characters whose width is the terminal's
-  // choice, the line starts where the terminal's cursor stands.
+  // choice, the line starts where the platform knows the cursor stands;
+  // where it does not, the prompt's row is written again as the editor
+  // counts it. The terminal is never asked: an answer can come late, split
+  // or in 8-bit form, among the keys or after the game has gone.
   void place_after_prompt(LineEditor& editor);
   // The window's row the cursor is on, where the next line starts.
   std::size_t cursor_window_row();
   LineEditor::Window window() const;
 
   ScreenOutput output_;
-  KeyDecoder decoder_;  // what was read and not made keys yet
-  TerminalAnswers answers_;
-  std::deque<Key> keys_;  // keys decoded and not read yet
+  KeyDecoder decoder_;  // what was typed and not read yet
   KeyPresses presses_;
+  std::size_t longest_line_ = 0;  // of the line expected; 0 for no limit of its own
   bool ended_ = false;         // the input ended: nothing more to read
   bool repaint_due_ = false;   // the window changed while the answer was awaited
   LineEditor* line_ = nullptr;  // the line being typed, if one is

@@ -1,5 +1,7 @@
 #include "console/input/key_decoder.hpp"
 
+#include <utility>
+
 #include "console/text/utf8.hpp"
 
 namespace {
@@ -69,17 +71,36 @@ Key decode_escape(KeyBytes& rest) {
   }
   key.kind = Key::Kind::sequence;
   append(key, second);
-  if (second == '[') {
-    take_control_sequence(key, rest);
-  } else if (second == 'O') {  // SS3: one more byte, unless a control ends it
-    const int third = rest.next();
-    if (third >= 0 && is_control(third)) {
+  // CSI, and SS3 with its parameters (konsole's Shift+F3 is ESC O 2 R):
+  // otherwise Alt with a key.
+  if (second == '[' || second == 'O') take_control_sequence(key, rest);
+  return key;
+}
+
+// CSI and SS3 in their 8-bit form, a byte of their own or a C1 control in
+// UTF-8 (U+009B, U+008F): the rest as after ESC [ or ESC O. Nothing else
+// starting so is a key.
+constexpr unsigned char csi_8bit = 0x9b;
+constexpr unsigned char ss3_8bit = 0x8f;
+constexpr unsigned char c1_in_utf8 = 0xc2;
+
+bool is_8bit_introducer(int byte) { return byte == csi_8bit || byte == ss3_8bit; }
+
+std::optional<Key> decode_8bit(unsigned char first, KeyBytes& rest) {
+  Key key{Key::Kind::sequence, std::string(1, static_cast<char>(first))};
+  if (first == c1_in_utf8) {
+    const int second = rest.next();
+    if (second < 0) return std::nullopt;
+    if (!is_8bit_introducer(second)) {
       rest.put_back();
-    } else if (third >= 0) {
-      append(key, third);
+      return std::nullopt;
     }
+    append(key, second);
+  } else if (!is_8bit_introducer(first)) {
+    return std::nullopt;
   }
-  return key;  // otherwise Alt with a key
+  take_control_sequence(key, rest);
+  return key;
 }
 
 Key decode_character(unsigned char first, KeyBytes& rest) {
@@ -100,6 +121,7 @@ Key decode(KeyBytes& bytes) {
   const auto first = static_cast<unsigned char>(bytes.next());
   if (first == escape) return decode_escape(bytes);
   if (is_control(first)) return {Key::Kind::control, std::string(1, static_cast<char>(first))};
+  if (std::optional<Key> key = decode_8bit(first, bytes)) return std::move(*key);
   return decode_character(first, bytes);
 }
 

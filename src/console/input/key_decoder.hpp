@@ -6,7 +6,8 @@
 #include <string_view>
 
 // One key press as a terminal sends it. A key may take several bytes: an
-// escape sequence (arrows, function keys, Alt with a key) or a UTF-8 character.
+// escape sequence (arrows, function keys, Alt with a key; CSI and SS3 in
+// their 7-bit or 8-bit form, with their parameters) or a UTF-8 character.
 struct Key {
   enum class Kind {
     character,  // a printable character, ASCII or UTF-8 (or a stray byte)

@@ -143,11 +143,13 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, Window window,
 
 void LineEditor::append(const std::string& bytes, Window window, std::string& echo) {
   // A full line takes nothing more, and says so: a cut that went unseen could
-  // turn the line into another number.
-  if (line_.size() + bytes.size() > longest_line) {
-    echo += '\a';
+  // turn the line into another number, or a name into a shorter one.
+  if (line_.size() + bytes.size() > longest_) {
+    if (!refusing_) echo += '\a';
+    refusing_ = true;
     return;
   }
+  refusing_ = false;
   const std::size_t width = window.columns;
   const std::size_t old_size = line_.size();
   const std::size_t old_row = cursor_row(width);
@@ -182,6 +184,7 @@ void LineEditor::erase(Edit edit, Window window, std::string& echo) {
   const std::size_t width = window.columns;
   const std::size_t old_end = end(width);
   const std::size_t old_row = cursor_row(width);
+  refusing_ = false;
   edit(line_);
   const std::size_t new_end = render(line_, start_, width, nullptr);
   if (new_end == old_end) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ class LineEditor {
 
   // Takes one key; appends to `echo` what `window` needs to show it.
   Outcome take(const Key& key, Window window, std::string& echo);
+
+  // The line takes no character past `bytes` bytes (its line break aside),
+  // as a form field with a maximum length: a name the game keeps so many
+  // bytes of shows no more than it keeps. A bell says so, once for each run
+  // of characters refused.
+  void keep_at_most(std::size_t bytes) { longest_ = std::min(bytes, longest_line); }
 
   // The line so far; once ended, with its line break.
   const std::string& line() const { return line_; }
@@ -121,6 +128,8 @@ class LineEditor {
   std::string prompt_;
   std::size_t start_;
   std::string line_;
+  std::size_t longest_ = longest_line;
+  bool refusing_ = false;  // the last character typed was refused
   std::size_t end_ = 0;
   std::size_t end_width_ = 0;  // the width `end_` was counted for; none yet
   // An erase back to a row's start leaves the cursor on that row, where the

@@ -135,7 +135,7 @@ void discard_char() {
 }
 
 void read_line(char* buffer, std::size_t size) {
-  console::expect_answer(console::Answer::name, size - 1);
+  console::expect_answer(console::Answer::name, size - 1, size - 1);
   std::cin.getline(buffer, static_cast<std::streamsize>(size));
   const bool cut = std::cin.fail() && std::cin.gcount() > 0 && !std::cin.eof();
   std::size_t length = std::char_traits<char>::length(buffer);

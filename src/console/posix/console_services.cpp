@@ -36,7 +36,9 @@ void start() {
 namespace backend {
 
 // A terminal offers no controls of its own for an answer: it keeps room for it.
-void expect_answer(console::Answer, std::size_t room) { game_front::get().output().leave_room(room); }
+void expect_answer(console::Answer, std::size_t room, std::size_t longest) {
+  game_front::get().expect_line(room, longest);
+}
 
 void clear_screen() {
   game_front::get().clear_screen();

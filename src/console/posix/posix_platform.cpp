@@ -60,7 +60,6 @@ LineEditor::Keys editing_keys() {
 }
 
 std::optional<Cursor> cursor_known() { return std::nullopt; }
-bool answers_requests() { return !terminal::output_controls().report_cursor.empty(); }
 
 }  // namespace platform
 

@@ -115,9 +115,6 @@ TerminalControls learn_terminal_controls(int fd, bool colours) {
                           padded(capability("rmcup"));
   controls.clear = padded(capability("clear"));
   controls.clear_to_end = padded(capability("ed"));
-  if (const char* report = capability("u7"); report != nullptr && std::string(report) == "\x1b[6n") {
-    controls.report_cursor = report;
-  }
   // A cursor move that could not be filled in is no cursor move at all.
   for (auto [name, format] : {std::pair{"cuu", &controls.up_format},
                               std::pair{"cuf", &controls.forward_format}}) {

@@ -17,7 +17,6 @@ struct TerminalControls : CursorMoves {
   std::string clear_to_end{};  // ed
   std::string up_format{};       // cuu, with the number of rows to fill in
   std::string forward_format{};  // cuf, with the number of columns
-  std::string report_cursor{};   // u7, when it is ECMA-48's request, answered as CSI row;column R
 
   // The line editor's moves: a typed line can be erased anywhere on screen,
   // wrapped rows included, when the entry has all three.

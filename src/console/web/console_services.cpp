@@ -61,8 +61,8 @@ void start() {
 
 namespace backend {
 
-void expect_answer(console::Answer answer, std::size_t room) {
-  game_front::get().output().leave_room(room);
+void expect_answer(console::Answer answer, std::size_t room, std::size_t longest) {
+  game_front::get().expect_line(room, longest);
   console::line_answers = page::read_for(answer);
   page::asks(console::line_answers);
 }

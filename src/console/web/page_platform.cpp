@@ -42,7 +42,6 @@ std::optional<Cursor> cursor_known() {
 }
 
 // The emulator's own cursor is known without asking.
-bool answers_requests() { return false; }
 
 }  // namespace platform
 

@@ -124,7 +124,7 @@ namespace backend {
 using namespace console;
 
 // The console offers no controls of its own for an answer.
-void expect_answer(Answer, std::size_t) {}
+void expect_answer(Answer, std::size_t, std::size_t) {}
 
 void clear_screen() {
   if (screen == INVALID_HANDLE_VALUE) return;
