@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LayoutCase{"TitleThatFitsIsItself", "\t\t\t Gioco dei Dadi", 80, {"\t\t\t Gioco dei Dadi"}},
         LayoutCase{"CentredTitleStaysCentred", "\t\t\t Gioco dei Dadi", 21, {"   Gioco dei Dadi"}},
+        LayoutCase{"TitleThatFitsANarrowWindowIsCentredInIt", "\t\t\t Gioco dei Dadi", 40,
+                   {"             Gioco dei Dadi"}},
+        LayoutCase{"IndentedRowThatFitsANarrowWindowIsItself", "\t - E - Esci", 40, {"\t - E - Esci"}},
         LayoutCase{"ThrowNumberStaysCentred", "\t\t\t\tLancio numero 1", 21, {"   Lancio numero 1"}},
         LayoutCase{"MenuItemGoesToTheLeftEdgeAndBreaksAtABlank",
                    "\t - I - Informazioni sul gioco", 21, {"- I - Informazioni", "sul gioco"}},
@@ -56,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Giocatore 1 inserisci", "il tuo nome = "}},
         LayoutCase{"BetPromptKeepsEqualsWithItsLabel", "\t Mario fai la tua puntata = ", 21,
                    {"Mario fai la tua", "puntata = "}},
+        LayoutCase{"NameOfTwoWordsStaysWithItsLabel",
+                   "\tGiocatore 1 inserisci il tuo nome = Massimiliano Rossi", 48,
+                   {"Giocatore 1 inserisci il tuo", "nome = Massimiliano Rossi"}},
+        LayoutCase{"NameTooWideForARowWithItsLabelBreaksAtItsBlank",
+                   "\tGiocatore 1 inserisci il tuo nome = Massimiliano Rossi", 20,
+                   {"Giocatore 1", "inserisci il tuo", "nome = Massimiliano", "Rossi"}},
         LayoutCase{"WideLettersCountTwoCells", "\t\t\tCredito \xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87 = 100", 20,
                    {"Credito", "\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87 = 100"}},
         LayoutCase{"WordWiderThanTheWindowIsCutBetweenLetters", "Precipitevolissimevolmente", 10,
@@ -105,7 +114,13 @@ TEST(Layout, EveryScreenRowFitsAPhoneWhole) {
       SCOPED_TRACE(testing::Message() << "'" << row << "' at " << width);
       const std::vector<std::string> laid = row_layout::lay_out(row, width);
       if (cells(row) <= width) {
-        EXPECT_THAT(laid, ElementsAre(row)) << "a row that fits is itself";
+        // Itself, or a title centred in the narrower window.
+        ASSERT_EQ(laid.size(), 1U);
+        if (laid[0] == row) continue;
+        EXPECT_LT(width, 80U);
+        const std::size_t indent = laid[0].find_first_not_of(' ');
+        EXPECT_EQ(laid[0].substr(indent), row.substr(row.find_first_not_of(" \t")));
+        EXPECT_LE(width - cells(laid[0]) - indent, 1U) << "not centred";
         continue;
       }
       std::vector<std::string> kept;

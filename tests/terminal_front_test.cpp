@@ -338,3 +338,132 @@ TEST(LowWindow, LowerThenTallerLaysTheScreenOutAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string two_players = "\n\n\tPartita a due giocatori \n\n";
+const std::string first_name = "\n\tGiocatore 1 inserisci il tuo nome = ";
+const std::string second_name = "\n\tGiocatore 2 inserisci il tuo nome = ";
+constexpr std::size_t name_bytes = 19;
+
+// The game's prompts as it asks them: the text, then the answer expected.
+void ask_name(Front& f, const std::string& prompt) {
+  f.out << prompt;
+  f.out.flush();
+  f.front.expect_line(name_bytes, name_bytes);
+}
+
+void ask_bet(Front& f, const std::string& name) {
+  f.out << "\n\n\n\t " << name << " fai la tua puntata = ";
+  f.out.flush();
+  f.front.expect_line(4, 0);  // the credit's digits and a minus sign
+}
+
+// A screen at rest, a typed line ended, is the screen a fresh paint of it
+// shows: nothing left laid out for an answer that has come.
+std::vector<std::string> painted_afresh(Front& f) {
+  f.front.paint_again();
+  return f.rows();
+}
+
+TEST(SettledScreen, EqualsAFreshPaintAfterAName) {
+  for (const std::size_t width : {26U, 27U, 40U, 49U, 55U, 62U, 80U}) {
+    for (const std::string name : {"Anna", "Massimiliano Rossi"}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << width);
+      Front f(width, 24);
+      f.out << two_players;
+      ask_name(f, first_name);
+      f.port.type(name + "\r");
+      EXPECT_EQ(f.read_line(), name + "\n");
+      const std::vector<std::string> settled = f.rows();
+      EXPECT_EQ(settled, painted_afresh(f));
+    }
+  }
+}
+
+TEST(SettledScreen, NameRowJoinedAtFortyColumns) {
+  Front f(40, 24);
+  f.out << two_players;
+  ask_name(f, first_name);
+  f.port.type("Anna\r");
+  f.read_line();
+  EXPECT_EQ(f.rows().back(), "Giocatore 1 inserisci il tuo nome = Anna");
+}
+
+// Typed with a flag (the model draws it in 4 cells, the game counts 2),
+// then narrowed: the row is laid out as any row, no word cut.
+TEST(SettledScreen, TypedRowWithAFlagIsLaidOutAfterANewWidth) {
+  const std::string flag = "\xf0\x9f\x87\xae\xf0\x9f\x87\xb9";
+  Front f(80, 24);
+  f.out << two_players;
+  ask_name(f, first_name);
+  f.port.type("Bo" + flag + "\r");
+  EXPECT_EQ(f.read_line(), "Bo" + flag + "\n");
+  ask_name(f, second_name);
+  f.port.resize(26, 24);
+  f.port.type("Zed\r");
+  EXPECT_EQ(f.read_line(), "Zed\n");
+  EXPECT_THAT(f.rows(), testing::Contains("Giocatore 1 inserisci il"));
+  EXPECT_THAT(f.rows(), testing::Contains("tuo nome = Bo####"));
+}
+
+// The room kept for an answer counts when blank rows give way: a screen
+// that fits without them keeps its title on the window.
+struct LowPromptCase {
+  const char* name;
+  std::size_t columns;
+  std::size_t rows;
+  std::vector<std::string> names_typed;  // before the prompt looked at
+  std::string title;
+};
+
+void PrintTo(const LowPromptCase& c, std::ostream* out) { *out << c.name; }
+
+class LowWindowPrompt : public testing::TestWithParam<LowPromptCase> {};
+
+TEST_P(LowWindowPrompt, KeepsTheTitle) {
+  const LowPromptCase& c = GetParam();
+  Front f(c.columns, c.rows);
+  f.out << two_players;
+  ask_name(f, first_name);
+  for (std::size_t k = 0; k < c.names_typed.size(); ++k) {
+    f.port.type(c.names_typed[k] + "\r");
+    EXPECT_EQ(f.read_line(), c.names_typed[k] + "\n");
+    if (k == 0) ask_name(f, second_name);
+  }
+  if (c.names_typed.size() == 2) {
+    f.front.clear_screen();
+    f.out << "\n\n\t\tCredito " << c.names_typed[0] << " = 100 -- Credito " << c.names_typed[1]
+          << " = 100";
+    ask_bet(f, c.names_typed[0]);
+  }
+  const std::vector<std::string> rows = f.rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front().substr(rows.front().find_first_not_of(' ')), c.title);
+  EXPECT_LE(rows.size(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LowWindowPrompt,
+    testing::Values(
+        LowPromptCase{"FirstNameAt40By3", 40, 3, {}, "Partita a due giocatori"},
+        LowPromptCase{"FirstNameAt40By4", 40, 4, {}, "Partita a due giocatori"},
+        LowPromptCase{"SecondNameAt40By6", 40, 6, {"Anna"}, "Partita a due giocatori"},
+        LowPromptCase{"BetAt26By4", 26, 4, {"Bo", "Zed"}, "Credito Bo = 100 --"}),
+    case_name);
+
+// -100, which the game takes on a credit of 100, stays beside its label.
+TEST(ValueBesideItsLabel, NegativeBetKeepsItsMinusSign) {
+  for (const std::size_t width : {38U, 46U}) {
+    SCOPED_TRACE(width);
+    Front f(width, 24);
+    f.out << "\n\n\t\t\tCredito Anna = 100";
+    ask_bet(f, "Anna");
+    f.port.type("-100\r");
+    EXPECT_EQ(f.read_line(), "-100\n");
+    EXPECT_EQ(f.port.screen().rows_wrapped(), 0U) << "the bet wrapped as it was typed";
+    EXPECT_THAT(f.rows().back(), testing::EndsWith("Anna fai la tua puntata = -100"));
+  }
+}
+
+}  // namespace

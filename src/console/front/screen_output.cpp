@@ -17,8 +17,7 @@ void ScreenOutput::start_new_screen(bool at_top) {
 void ScreenOutput::line_ended(const std::string& shown) {
   if (!platform::shows_window()) return;
   const platform::Window window = platform::window();
-  const std::string again = screen_.line_ended(shown, window.columns, window.rows);
-  if (!again.empty() && !platform::show(again)) lost_ = true;
+  show_fitted(screen_.line_ended(shown, window.columns, window.rows));
 }
 
 const std::string& ScreenOutput::cursor_row() {
@@ -66,8 +65,7 @@ bool ScreenOutput::laid_out_otherwise() {
 void ScreenOutput::leave_room(std::size_t room) {
   // The prompt is the row the text written so far ends on.
   if (sync() != 0 || !platform::shows_window()) return;
-  const std::string moved = screen_.leave_room(room, platform::window().columns);
-  if (!moved.empty()) lost_ = !platform::show(moved);
+  show_fitted(screen_.leave_room(room, platform::window().columns));
 }
 
 int ScreenOutput::sync() {
@@ -79,16 +77,20 @@ int ScreenOutput::sync() {
     lost_ = !platform::show(text);
   } else {
     const platform::Window window = platform::window();
-    std::string shown = screen_.write(text, window.columns, window.rows);
-    // A screen grown taller than the window it started at the top of shows
-    // whole again with fewer blank rows, where it can.
-    if (at_top_ && platform::window_is_ours()) {
-      if (const std::optional<std::string> fitted = screen_.fitted(window.columns, window.rows)) {
-        shown += platform::clear();
-        shown += *fitted;
-      }
-    }
-    lost_ = !platform::show(shown);
+    show_fitted(screen_.write(text, window.columns, window.rows));
   }
   return lost_ ? -1 : 0;
+}
+
+void ScreenOutput::show_fitted(std::string shown) {
+  // A screen grown taller than the window it started at the top of shows
+  // whole again with fewer blank rows, where it can.
+  if (at_top_ && platform::window_is_ours()) {
+    const platform::Window window = platform::window();
+    if (const std::optional<std::string> fitted = screen_.fitted(window.columns, window.rows)) {
+      shown += platform::clear();
+      shown += *fitted;
+    }
+  }
+  if (!shown.empty() && !platform::show(shown)) lost_ = true;
 }

@@ -56,6 +56,10 @@ class ScreenOutput : public std::streambuf {
   int sync() override;
 
  private:
+  // Shows `shown`, the bytes that put the screen's latest change on the
+  // window, and the screen again whole where it has grown past the window.
+  void show_fitted(std::string shown);
+
   char buffer_[8192];
   ShownScreen screen_;
   bool at_top_ = false;  // the screen's text starts on the window's top row

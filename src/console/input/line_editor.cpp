@@ -1,6 +1,7 @@
 #include "console/input/line_editor.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "console/text/text_cells.hpp"
@@ -249,12 +250,20 @@ std::string LineEditor::shown(std::size_t width) const {
   return out;
 }
 
+std::string LineEditor::as_text() const {
+  const bool ended = !line_.empty() && line_.back() == '\n';
+  std::string out;
+  render(ended ? line_.substr(0, line_.size() - 1) : line_, start_, std::numeric_limits<std::size_t>::max() / 2, &out,
+         false);
+  return out;
+}
+
 std::size_t LineEditor::render(const std::string& text, std::size_t cell, std::size_t width,
-                               std::string* out) const {
+                               std::string* out, bool with_moves) const {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = at + text_cells::cluster_size(text, at);
     const std::string_view cluster(text.data() + at, end - at);
-    if (moves_.available() && text_cells::width_is_terminals_choice(cluster)) {
+    if (with_moves && moves_.available() && text_cells::width_is_terminals_choice(cluster)) {
       cell = render_terminals_choice(cluster, cell, width, out);
       at = end;
       continue;

@@ -68,6 +68,10 @@ class LineEditor {
   // The line as the screen shows it (its line break aside), to paint it again.
   std::string shown(std::size_t width) const;
 
+  // The same as text alone, no cursor moves in it: what the screen keeps of
+  // the line once it has ended, to be laid out again with the rest.
+  std::string as_text() const;
+
   // The terminal says where the prompt ended, 0 being the first row and
   // column: what counts, where the prompt holds characters whose width is
   // the terminal's choice (a name such as 👩‍👩‍👧).
@@ -113,7 +117,7 @@ class LineEditor {
   // Renders `text` from cell `cell` on (into `out` when given); returns the
   // cell after it.
   std::size_t render(const std::string& text, std::size_t cell, std::size_t width,
-                     std::string* out) const;
+                     std::string* out, bool with_moves = true) const;
   std::size_t render_code_point(const std::string& text, std::size_t at,
                                 const text_cells::CodePoint& code_point, std::size_t cell,
                                 std::size_t width, std::string* out) const;

@@ -45,6 +45,28 @@ std::vector<Word> words_of(std::string_view text) {
   return words;
 }
 
+// What follows a row's last "=" is its value, a name of several words as
+// much as a number: one word, where a row holds it with its label.
+void join_the_value(std::vector<Word>& words, std::size_t width) {
+  std::size_t equals = words.size();
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (words[k].text == "=") equals = k;
+  }
+  if (equals + 2 >= words.size()) return;  // a value of one word, or none
+  const Word& first = words[equals + 1];
+  const Word& last = words.back();
+  const std::string_view value(first.text.data(),
+                               static_cast<std::size_t>(last.text.data() + last.text.size() -
+                                                        first.text.data()));
+  const char* label = words[equals > 0 ? equals - 1 : equals].text.data();
+  if (cells(std::string_view(label, static_cast<std::size_t>(value.data() + value.size() - label))) >
+      width) {
+    return;
+  }
+  words.resize(equals + 1);
+  words.push_back({first.blanks, value});
+}
+
 // Whether a row may break before `next`, after `previous`.
 bool breaks_between(const Word& previous, const Word& next) {
   return !next.text.empty() && !is_number(next.text) && next.text != "=" && previous.text != "=";
@@ -147,8 +169,8 @@ class Rows {
 
 std::vector<std::string> lay_out(std::string_view row, std::size_t width) {
   width = std::max<std::size_t>(width, 1);
-  const std::size_t row_cells = cells(row);
-  if (row_cells <= width) return {std::string(row)};
+  const bool fits = cells(row) <= width;
+  if (fits && width >= screen_width) return {std::string(row)};
   std::size_t lead = 0;
   while (lead < row.size() && is_blank(row[lead])) ++lead;
   const std::string_view text = row.substr(lead);
@@ -158,6 +180,8 @@ std::vector<std::string> lay_out(std::string_view row, std::size_t width) {
     const std::size_t middle = 2 * before + text_cells_;
     const bool centred = before > 0 && middle + 2 * centred_within >= screen_width &&
                          middle <= screen_width + 2 * centred_within;
+    // A title that fits a narrower window is centred in it all the same.
+    if (fits && !centred) return {std::string(row)};
     std::string laid_out = std::string(centred ? (width - text_cells_) / 2 : 0, ' ') + std::string(text);
     // A tab within the text goes to another stop once the text has moved:
     // the indent gives way where the row would no longer fit.
@@ -170,6 +194,7 @@ std::vector<std::string> lay_out(std::string_view row, std::size_t width) {
     trailing = words.back().blanks;
     words.pop_back();
   }
+  join_the_value(words, width);
   Rows rows(width);
   for (const std::vector<Word>& phrase : phrases_of(words)) {
     // A phrase that a row holds whole is not parted.

@@ -34,15 +34,16 @@ void ScreenLayout::went_on(std::string_view text, std::size_t width) {
 std::string ScreenLayout::line_ended(std::string_view line, std::size_t width, std::size_t rows) {
   went_on(line, width);
   std::string out;
-  // Where the row holds a character whose width is the terminal's choice,
-  // the rows it takes on the window are not known for sure: left as shown.
-  if (!shown_.empty() && moves_.available() && text_cells::row_after(shown_.back(), width) > 0 &&
-      !text_cells::width_is_terminals_choice(row_)) {
+  // Laid out as a fresh paint lays it out, where the terminal wrapped the
+  // line or the room kept for it broke the prompt otherwise. Where the row
+  // holds a character whose width is the terminal's choice, the rows it
+  // takes on the window are not known for sure: left as shown.
+  if (!shown_.empty() && moves_.available() && !text_cells::width_is_terminals_choice(row_)) {
+    std::vector<std::string> laid = row_layout::lay_out(row_, width);
     // Up from the row after the line to the row's first.
     std::size_t above = 0;
     for (const std::string& row : shown_) above += text_cells::row_after(row, width) + 1;
-    if (above < rows) {
-      std::vector<std::string> laid = row_layout::lay_out(row_, width);
+    if (laid != shown_ && above < rows) {
       out = moves_.up(above) + written_again_here(laid) + '\n';
       shown_ = std::move(laid);
     }
