@@ -140,7 +140,7 @@ screenshots: build
 # Each fuzz target for its share of FUZZ_TIME seconds (clang with libFuzzer,
 # ASan and UBSan), from its kept corpus (tests/fuzz/corpus/TARGET); what it
 # finds new goes to build-fuzz/corpus/TARGET, a failing input beside it.
-FUZZ_TARGETS := game line_editing layout input_reads
+FUZZ_TARGETS := game line_editing terminal_front layout input_reads
 fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "console/text/text_cells.hpp"
+
 VirtualTerminal::VirtualTerminal(std::size_t columns, std::size_t rows)
     : columns_(columns), cells_(rows, std::string(columns, ' ')) {}
 
@@ -36,6 +38,8 @@ void VirtualTerminal::write(std::string_view bytes) {
       sequence_.clear();
     } else if (byte == '\x1b') {
       sequence_ = byte;
+    } else if (byte == '\a') {
+      // A bell: heard, not shown.
     } else if (byte == '\r') {
       column_ = 0;
       pending_wrap_ = false;
@@ -91,8 +95,14 @@ void VirtualTerminal::take_utf8(char byte) {
     put('#');
   } else if (utf8_ == "\xe2\x80\x8d") {
     joining_ = true;
+  } else if (const std::int32_t value = text_cells::decode(utf8_, 0).value;
+             value >= 0x80 && value <= 0x9f) {
+    fault("a C1 control reached the terminal");
   } else {
-    fault("a character this terminal does not show: " + utf8_);
+    // A letter as "%", a wide one as "%%", a mark on the glyph before.
+    const std::size_t cells = value < 0 ? 1 : text_cells::width(value);
+    if (cells == 2 && !pending_wrap_ && column_ + 1 == columns_) put(' ');
+    for (std::size_t cell = 0; cell < cells; ++cell) put('%');
   }
   utf8_.clear();
 }

@@ -22,9 +22,10 @@ class XtermMoves : public CursorMoves {
 // A window of an xterm-like terminal, enough to check the line editor's
 // echo against what a screen would show: one-cell ASCII glyphs, characters
 // beyond Unicode's basic plane as two cells "##" (emoji; joined by a
-// zero-width joiner, a sequence is one glyph of two cells), automatic
+// zero-width joiner, a sequence is one glyph of two cells), other letters
+// as "%" in the cells they take (a wide one "%%", a mark none), automatic
 // margins with the pending wrap of a full row, CR, LF (as CR LF), tabs to
-// stops of 8, the moves CUU, CUF, CUP home, ED 0 and ED 2. Whatever else
+// stops of 8, the bell (no glyph), the moves CUU, CUF, CUP home, ED 0 and ED 2. Whatever else
 // it is sent (a request the game has no business asking, say) is
 // a fault: reported through `on_fault`, which the test suites make a
 // failure of the test (virtual_terminal_in_tests.cpp); without it, said on
