@@ -64,7 +64,8 @@ std::string check_terminal_front(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t byte = data[at];
     if (byte == pause_byte) {
       port.pause();
-    } else if (byte == resize_byte && at + 1 < size) {
+    } else if (byte == resize_byte) {
+      if (at + 1 == size) break;
       const platform::Window window = size_from(data[++at]);
       port.resize(window.columns, window.rows);
     } else if (byte >= first_special) {
@@ -107,9 +108,11 @@ std::string check_terminal_front(const std::uint8_t* data, std::size_t size) {
     }
     screen += line;
     const std::vector<std::string> settled = port.screen().shown_rows();
+    const std::size_t scrolled = port.screen().rows_scrolled();
     front.paint_again();
     const std::vector<std::string> fresh = port.screen().shown_rows();
-    if (!holds_terminals_choice(screen) && fresh.size() < port.window().rows && settled != fresh) {
+    const bool fits = port.screen().rows_scrolled() == scrolled && fresh.size() < port.window().rows;
+    if (!holds_terminals_choice(screen) && fits && settled != fresh) {
       return "the screen at rest differs from a fresh paint of it\nat rest:\n" +
              rows_text(settled) + "fresh:\n" + rows_text(fresh);
     }

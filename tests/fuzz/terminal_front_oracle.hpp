@@ -13,7 +13,7 @@
 // holds no more than the game keeps, nothing was sent that the terminal
 // would take for a request or a C1 control (the model faults on those),
 // and the screen at rest is the screen a fresh paint of it shows, wherever
-// that fits the window and holds no character whose width is the
+// that fits the window (scrolling nothing) and holds no character whose width is the
 // terminal's choice (the model draws those its own way).
 // Input: columns, rows and the prompt (a byte each), then what is typed:
 // 0xff a pause, 0xfe a new size (the next byte), 0xf0 to 0xfd a key or

@@ -127,6 +127,7 @@ void VirtualTerminal::line_feed() {
     ++row_;
     return;
   }
+  ++rows_scrolled_;
   cells_.erase(cells_.begin());
   cells_.emplace_back(columns_, ' ');
 }

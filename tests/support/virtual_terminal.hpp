@@ -54,6 +54,8 @@ class VirtualTerminal {
   bool wrap_pending() const { return pending_wrap_; }
   // The glyphs so far that found their row full and went on the next.
   std::size_t rows_wrapped() const { return rows_wrapped_; }
+  // The rows so far that scrolled off the top.
+  std::size_t rows_scrolled() const { return rows_scrolled_; }
 
  private:
   void put(char glyph);
@@ -68,6 +70,7 @@ class VirtualTerminal {
   std::size_t column_ = 0;
   bool pending_wrap_ = false;
   std::size_t rows_wrapped_ = 0;
+  std::size_t rows_scrolled_ = 0;
   std::string sequence_;  // an escape sequence not yet ended
   std::string utf8_;      // a character's bytes so far
   bool joining_ = false;  // a joiner came: the next emoji is drawn with the last
