@@ -61,8 +61,10 @@ void start() {
 
 namespace backend {
 
-void expect_answer(console::Answer answer, std::size_t room, std::size_t longest) {
-  game_front::get().expect_line(room, longest);
+// The page takes lines as long as they come: its field, not yet limited,
+// would show more than the game's line.
+void expect_answer(console::Answer answer, std::size_t room, std::size_t /*longest*/) {
+  game_front::get().expect_line(room, 0);
   console::line_answers = page::read_for(answer);
   page::asks(console::line_answers);
 }
