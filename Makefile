@@ -141,8 +141,8 @@ screenshots: build
 # ASan and UBSan), from its kept corpus (tests/fuzz/corpus/TARGET); what it
 # finds new goes to build-fuzz/corpus/TARGET, a failing input beside it.
 # terminal_front runs by hand for now (make fuzz FUZZ_TARGETS=terminal_front):
-# it finds a screen at rest that keeps fewer blank rows than a fresh paint,
-# not mended yet; its kept corpus is replayed by the suites.
+# in a window of 10 columns it still finds a screen at rest scrolled by a
+# row where a fresh paint fits; its kept corpus is replayed by the suites.
 FUZZ_TARGETS := game line_editing layout input_reads
 fuzz:
 	cmake --preset fuzz

@@ -381,6 +381,21 @@ TEST(SettledScreen, EqualsAFreshPaintAfterAName) {
   }
 }
 
+// The name's room puts its prompt on the window's last row: Enter scrolls
+// the window, and the row laid out again without the room fits it after
+// all. The screen at rest shows its top again, as a fresh paint does.
+TEST(SettledScreen, EnterOnTheWindowsLastRowScrollsNothingAway) {
+  Front f(40, 7);
+  f.out << two_players;
+  ask_name(f, first_name);
+  f.port.type("Anna\r");
+  EXPECT_EQ(f.read_line(), "Anna\n");
+  const std::vector<std::string> settled = f.rows();
+  EXPECT_EQ(settled, painted_afresh(f));
+  ASSERT_GE(settled.size(), 3U);
+  EXPECT_EQ(settled[2], "        Partita a due giocatori");
+}
+
 TEST(SettledScreen, NameRowJoinedAtFortyColumns) {
   Front f(40, 24);
   f.out << two_players;

@@ -17,7 +17,13 @@ void ScreenOutput::start_new_screen(bool at_top) {
 void ScreenOutput::line_ended(const std::string& shown) {
   if (!platform::shows_window()) return;
   const platform::Window window = platform::window();
-  show_fitted(screen_.line_ended(shown, window.columns, window.rows));
+  const ShownScreen::LineEnd end = screen_.line_ended(shown, window.columns, window.rows);
+  // The screen at rest is the one a fresh paint shows.
+  if (end.paint_again && at_top_ && platform::window_is_ours()) {
+    paint_again();
+  } else {
+    show_fitted(end.bytes);
+  }
 }
 
 const std::string& ScreenOutput::cursor_row() {
@@ -65,7 +71,8 @@ bool ScreenOutput::laid_out_otherwise() {
 void ScreenOutput::leave_room(std::size_t room) {
   // The prompt is the row the text written so far ends on.
   if (sync() != 0 || !platform::shows_window()) return;
-  show_fitted(screen_.leave_room(room, platform::window().columns));
+  const platform::Window window = platform::window();
+  show_fitted(screen_.leave_room(room, window.columns, window.rows));
 }
 
 int ScreenOutput::sync() {

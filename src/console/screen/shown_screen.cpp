@@ -2,19 +2,41 @@
 
 #include <algorithm>
 
+#include "console/text/text_cells.hpp"
+
 std::string ShownScreen::write(std::string_view text, std::size_t width, std::size_t rows) {
   width_ = width;
   memory_.add(text.data(), text.size(), rows);
-  return layout_.write(blank_rows_.pass(text), width);
+  std::string shown = layout_.write(blank_rows_.pass(text), width);
+  note_scrolling(layout_.rows_above_cursor(width) + 1, rows);
+  return shown;
 }
 
-std::string ShownScreen::line_ended(std::string_view shown, std::size_t width, std::size_t rows) {
+std::string ShownScreen::leave_room(std::size_t room, std::size_t width, std::size_t rows) {
+  std::string shown = layout_.leave_room(room, width);
+  note_scrolling(layout_.rows_above_cursor(width) + 1, rows);
+  return shown;
+}
+
+void ShownScreen::note_scrolling(std::size_t rows_shown, std::size_t rows) {
+  scrolled_ = scrolled_ || rows_shown > rows;
+}
+
+ShownScreen::LineEnd ShownScreen::line_ended(std::string_view shown, std::size_t width,
+                                             std::size_t rows) {
   memory_.add(shown.data(), shown.size(), rows);
   memory_.add("\n", 1, rows);
   // The prompt's row holds text: its line break is no blank row's.
   const std::string line = blank_rows_.pass(shown);
   blank_rows_.pass("\n");
-  return layout_.line_ended(line, width, rows);
+  // The echo's rows and its line break's, before the row is laid out again.
+  const std::string& prompt = layout_.shown_row();
+  note_scrolling(layout_.rows_above_cursor(width) + text_cells::row_after(prompt + line, width) -
+                     text_cells::row_after(prompt, width) + 2,
+                 rows);
+  LineEnd end{layout_.line_ended(line, width, rows), false};
+  end.paint_again = scrolled_ || fewest_dropped(width, rows) != keep_;
+  return end;
 }
 
 void ShownScreen::clear() {
@@ -22,6 +44,7 @@ void ShownScreen::clear() {
   layout_.clear();
   keep_ = BlankRows::all;
   blank_rows_ = BlankRowFilter(keep_);
+  scrolled_ = false;
 }
 
 std::size_t ShownScreen::cursor_window_row(std::size_t width, std::size_t rows) const {
@@ -35,7 +58,10 @@ std::optional<std::string> ShownScreen::fitted(std::size_t width, std::size_t ro
   if (keep == keep_) return std::nullopt;
   keep_ = keep;
   blank_rows_ = BlankRowFilter(keep_);
-  return lay_out(layout_, blank_rows_, width);
+  std::string shown = lay_out(layout_, blank_rows_, width);
+  scrolled_ = false;
+  note_scrolling(layout_.rows_above_cursor(width) + 1, rows);
+  return shown;
 }
 
 bool ShownScreen::laid_out_otherwise(std::size_t width, std::size_t rows) const {
@@ -46,7 +72,10 @@ std::string ShownScreen::painted_again(std::size_t width, std::size_t rows) {
   width_ = width;
   keep_ = fewest_dropped(width, rows);
   blank_rows_ = BlankRowFilter(keep_);
-  return lay_out(layout_, blank_rows_, width);
+  std::string shown = lay_out(layout_, blank_rows_, width);
+  scrolled_ = false;
+  note_scrolling(layout_.rows_above_cursor(width) + 1, rows);
+  return shown;
 }
 
 BlankRows ShownScreen::fewest_dropped(std::size_t width, std::size_t rows) const {

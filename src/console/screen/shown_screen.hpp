@@ -23,15 +23,24 @@ class ShownScreen {
 
   // A line typed at the prompt and ended, as its editor showed it, its line
   // break echoed: the bytes that lay its row out again where the terminal
-  // wrapped it.
-  std::string line_ended(std::string_view shown, std::size_t width, std::size_t rows);
+  // wrapped it or the room kept for it broke the prompt otherwise.
+  // `paint_again`: rows scrolled off the window since it was last painted
+  // (rows that a fresh layout may no longer need), or the screen now needs
+  // fewer blank rows dropped (its row laid out again without the room kept
+  // for the line): only a paint of it afresh shows it as it is now laid
+  // out, where it started at the window's top.
+  struct LineEnd {
+    std::string bytes;
+    bool paint_again;
+  };
+  LineEnd line_ended(std::string_view shown, std::size_t width, std::size_t rows);
 
   // A new screen: nothing written on it yet.
   void clear();
 
   // The cursor's row is a prompt whose answer takes up to `room` cells on
   // it, in a window `width` wide: the bytes that make room for it.
-  std::string leave_room(std::size_t room, std::size_t width) { return layout_.leave_room(room, width); }
+  std::string leave_room(std::size_t room, std::size_t width, std::size_t rows);
 
   // The cursor's row as it shows: the prompt a line typed there follows.
   const std::string& cursor_row() const { return layout_.shown_row(); }
@@ -58,6 +67,8 @@ class ShownScreen {
  private:
   // The remembered text laid out into `layout` through `blank_rows`.
   std::string lay_out(ScreenLayout& layout, BlankRowFilter& blank_rows, std::size_t width) const;
+  // Notes whether the text shown so far went past the window's last row.
+  void note_scrolling(std::size_t rows_shown, std::size_t rows);
   // The fewest blank rows dropped that show the screen whole, or none.
   BlankRows fewest_dropped(std::size_t width, std::size_t rows) const;
 
@@ -66,4 +77,5 @@ class ShownScreen {
   std::size_t width_ = 0;  // the window's width it shows at
   BlankRows keep_ = BlankRows::all;
   BlankRowFilter blank_rows_{BlankRows::all};
+  bool scrolled_ = false;  // rows went off the window's top since the last paint
 };
