@@ -172,6 +172,24 @@ TEST(LineEditor, AKeptLengthTakesNoCharacterPastIt) {
   EXPECT_THAT(echo, Not(HasSubstr("Rossi")));
 }
 
+// A joined emoji comes a code point at a time: where its whole does not fit,
+// none of it stays, however many of its code points did.
+TEST(LineEditor, AKeptLengthKeepsAJoinedEmojiWholeOrNot) {
+  const std::string family = "\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7";  // 11 bytes
+  for (const std::size_t before : {8U, 12U, 15U, 16U}) {
+    SCOPED_TRACE(before);
+    LineEditor editor(keys, "nome = ", 80, xterm);
+    editor.keep_at_most(19);
+    KeyDecoder decoder;
+    decoder.feed(std::string(before, 'a') + family + "b\r");
+    std::string echo;
+    while (const std::optional<Key> key = decoder.next()) editor.take(*key, {80, 24}, echo);
+    const std::string kept = before + family.size() <= 19 ? family : "";
+    const std::string after = before + kept.size() < 19 ? "b" : "";
+    EXPECT_EQ(editor.line(), std::string(before, 'a') + kept + after + "\n");
+  }
+}
+
 // What the terminal is sent, for a line starting at `start` in a window `width` wide.
 struct EchoCase {
   const char* name;
@@ -485,11 +503,12 @@ TEST(TerminalsChoice, AJoinerWaitingForItsEmojiIsNotWritten) {
 }
 
 // A flag that would end on the row's last cell goes to the next row whole,
-// blanks before it: the cursor after it is on the flag's row.
+// blanks before it: the cursor after it is on the flag's row, past the 4
+// cells of a terminal that draws each of its letters as an emoji.
 TEST(TerminalsChoice, AFlagAtTheRowsEndGoesToTheNextRow) {
   LineEditor editor(keys, prompt_of(78), 80, xterm);
   echo_of(editor, italian_flag, 80);
-  EXPECT_EQ(editor.shown(80), "  " + italian_flag + "\r\x1b[2C");
+  EXPECT_EQ(editor.shown(80), "  " + italian_flag + "\r\x1b[4C");
   EXPECT_EQ(echo_of(editor, "\x7f", 80), "\x1b[1A\r\x1b[78C\x1b[J");
 }
 

@@ -39,7 +39,7 @@ TEST(ShownScreen, ALineTypedGoesOnItsPromptsRow) {
   window.write(typed + "\n");
   EXPECT_EQ(window.shown_rows(), (std::vector<std::string>{"", "Giocatore 1 inserisci", "il tuo nome = Massimi",
                                                        "liano Rossi"}));
-  window.write(shown.line_ended(typed, 21, 12).bytes);
+  window.write(shown.line_ended(typed, false, 21, 12).bytes);
   EXPECT_EQ(window.shown_rows(), (std::vector<std::string>{"", "Giocatore 1 inserisci", "il tuo",
                                                        "nome = Massimiliano", "Rossi"}));
   window.write(shown.write("\n\tGiocatore 2 inserisci il tuo nome = ", 21, 12));

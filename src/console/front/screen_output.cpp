@@ -14,10 +14,11 @@ void ScreenOutput::start_new_screen(bool at_top) {
   at_top_ = at_top;
 }
 
-void ScreenOutput::line_ended(const std::string& shown) {
+void ScreenOutput::line_ended(const std::string& shown, bool scrolled) {
   if (!platform::shows_window()) return;
   const platform::Window window = platform::window();
-  const ShownScreen::LineEnd end = screen_.line_ended(shown, window.columns, window.rows);
+  const ShownScreen::LineEnd end =
+      screen_.line_ended(shown, scrolled, window.columns, window.rows);
   // The screen at rest is the one a fresh paint shows.
   if (end.paint_again && at_top_ && platform::window_is_ours()) {
     paint_again();

@@ -22,9 +22,9 @@ class ScreenOutput : public std::streambuf {
   void start_new_screen(bool at_top);
 
   // A typed line, finished and echoed straight to the terminal, its line
-  // break too: part of the screen, laid out again where the terminal wrapped
-  // it.
-  void line_ended(const std::string& shown);
+  // break too (`scrolled`: the echo scrolled the window on the way): part of
+  // the screen, which is left as a fresh paint of it shows it.
+  void line_ended(const std::string& shown, bool scrolled);
 
   // The cursor's row as the window shows it: what a line typed there follows.
   const std::string& cursor_row();

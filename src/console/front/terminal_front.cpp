@@ -56,7 +56,7 @@ std::size_t TerminalFront::read_line(char* into, std::size_t size) {
     platform::echo(shown);
     if (outcome == LineEditor::Outcome::input_ended) return 0;
     if (outcome == LineEditor::Outcome::line_ended) {
-      output_.line_ended(editor.as_text());
+      output_.line_ended(editor.as_text(now.columns), editor.scrolled_window());
       const std::size_t length = std::min(editor.line().size(), size);
       std::memcpy(into, editor.line().data(), length);
       return length;

@@ -1,7 +1,6 @@
 #include "console/input/line_editor.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "console/text/text_cells.hpp"
@@ -36,6 +35,16 @@ Shown glyphs(const std::string& text, std::size_t at, const text_cells::CodePoin
   if (value < 0 || (value >= 0x80 && value <= 0x9f)) return {"?", 1};
   const std::size_t cells = text_cells::width(value);
   return {text.substr(at, code_point.size), cells, cells > 1};
+}
+
+// The most cells a terminal draws a code point in: a flag's letters are one
+// cell each to some, two (an emoji's) to those that go by how it looks.
+std::size_t most_cells(std::int32_t code_point) {
+  constexpr std::int32_t first_flag_letter = 0x1f1e6;
+  constexpr std::int32_t last_flag_letter = 0x1f1ff;
+  if (code_point < 0) return 1;
+  if (code_point >= first_flag_letter && code_point <= last_flag_letter) return 2;
+  return text_cells::width(code_point);
 }
 
 // The row of the cursor after `cells` cells. A full row keeps the
@@ -99,6 +108,9 @@ std::string LineEditor::prompt_as_counted(std::size_t width) {
 LineEditor::Outcome LineEditor::take(const Key& key, Window window, std::string& echo) {
   window.columns = std::max<std::size_t>(window.columns, 1);
   window.rows = std::max<std::size_t>(window.rows, 1);
+  // Shown again past the window's last row (after a new size, say): the
+  // window scrolled.
+  scrolled_ = scrolled_ || (window_row_ != bottom_row && window_row_ >= window.rows);
   window_row_ = std::min(window_row_, window.rows - 1);
   switch (key.kind) {
     case Key::Kind::character:
@@ -144,9 +156,22 @@ LineEditor::Outcome LineEditor::take_control(unsigned char byte, Window window,
 
 void LineEditor::append(const std::string& bytes, Window window, std::string& echo) {
   // A full line takes nothing more, and says so: a cut that went unseen could
-  // turn the line into another number, or a name into a shorter one.
-  if (line_.size() + bytes.size() > longest_) {
+  // turn the line into another number, or a name into a shorter one. What
+  // it refuses is a whole character: the code points that join one refused,
+  // and the part of it the line already holds.
+  const bool joins_refused =
+      refusing_ && text_cells::last_cluster_start(refused_ + bytes) == 0;
+  if (line_.size() + bytes.size() > longest_ || joins_refused) {
     if (!refusing_) echo += '\a';
+    if (!joins_refused) {
+      refused_.clear();
+      const std::size_t joined = text_cells::last_cluster_start(line_ + bytes);
+      if (joined < line_.size()) {
+        refused_ = line_.substr(joined);
+        erase([joined](std::string& line) { line.erase(joined); }, window, echo);
+      }
+    }
+    refused_ += bytes;
     refusing_ = true;
     return;
   }
@@ -177,7 +202,9 @@ void LineEditor::write_out(std::size_t from, Window window, std::string& echo) {
   // A mark that joins the glyph before moves no cursor.
   at_row_start_ = at_row_start_ && end_ == old_end;
   // Rows the echo went down, as far as the bottom one; below it, the window scrolls.
-  window_row_ = std::min(window_row_ + (cursor_row(width) - old_row), window.rows - 1);
+  const std::size_t row = window_row_ + (cursor_row(width) - old_row);
+  scrolled_ = scrolled_ || row >= window.rows;
+  window_row_ = std::min(row, window.rows - 1);
 }
 
 template <typename Edit>
@@ -242,19 +269,15 @@ std::size_t LineEditor::cursor_row(std::size_t width) {
   return at_row_start_ ? cells / width : row_after(cells, width);
 }
 
-std::string LineEditor::shown(std::size_t width) const {
+std::string LineEditor::shown(std::size_t width) const { return rendered(width, true); }
+
+std::string LineEditor::as_text(std::size_t width) const { return rendered(width, false); }
+
+std::string LineEditor::rendered(std::size_t width, bool with_moves) const {
   const bool ended = !line_.empty() && line_.back() == '\n';
   std::string out;
   render(ended ? line_.substr(0, line_.size() - 1) : line_, start_, std::max<std::size_t>(width, 1),
-         &out);
-  return out;
-}
-
-std::string LineEditor::as_text() const {
-  const bool ended = !line_.empty() && line_.back() == '\n';
-  std::string out;
-  render(ended ? line_.substr(0, line_.size() - 1) : line_, start_, std::numeric_limits<std::size_t>::max() / 2, &out,
-         false);
+         &out, with_moves);
   return out;
 }
 
@@ -309,7 +332,7 @@ std::size_t LineEditor::render_terminals_choice(std::string_view cluster, std::s
   std::size_t cells = 0;
   for (std::size_t at = 0; at < cluster.size();) {
     const text_cells::CodePoint code_point = text_cells::decode(cluster, at);
-    cells += code_point.value < 0 ? 1 : text_cells::width(code_point.value);
+    cells += most_cells(code_point.value);
     at += code_point.size;
   }
   const std::size_t kept = std::max<std::size_t>(cells, 2);

@@ -62,15 +62,20 @@ class LineEditor {
   // of characters refused.
   void keep_at_most(std::size_t bytes) { longest_ = std::min(bytes, longest_line); }
 
+  // Whether the echo went past the window's last row, scrolling it, though
+  // what scrolled may since have been erased.
+  bool scrolled_window() const { return scrolled_; }
+
   // The line so far; once ended, with its line break.
   const std::string& line() const { return line_; }
 
   // The line as the screen shows it (its line break aside), to paint it again.
   std::string shown(std::size_t width) const;
 
-  // The same as text alone, no cursor moves in it: what the screen keeps of
-  // the line once it has ended, to be laid out again with the rest.
-  std::string as_text() const;
+  // The same as text alone, no cursor moves in it (a tab as the blanks it
+  // showed as): what the screen keeps of the line once it has ended, to be
+  // laid out again with the rest.
+  std::string as_text(std::size_t width) const;
 
   // The terminal says where the prompt ended, 0 being the first row and
   // column: what counts, where the prompt holds characters whose width is
@@ -114,6 +119,9 @@ class LineEditor {
   // The row, counted from the prompt's last, that the cursor is on.
   std::size_t cursor_row(std::size_t width);
 
+  // The line (its line break aside) as shown from its start, with or
+  // without the cursor moves past characters whose width is the terminal's.
+  std::string rendered(std::size_t width, bool with_moves) const;
   // Renders `text` from cell `cell` on (into `out` when given); returns the
   // cell after it.
   std::size_t render(const std::string& text, std::size_t cell, std::size_t width,
@@ -134,10 +142,12 @@ class LineEditor {
   std::string line_;
   std::size_t longest_ = longest_line;
   bool refusing_ = false;  // the last character typed was refused
+  std::string refused_;    // and its code points so far
   std::size_t end_ = 0;
   std::size_t end_width_ = 0;  // the width `end_` was counted for; none yet
   // An erase back to a row's start leaves the cursor on that row, where the
   // echo of a full row leaves it on the row before, until the next glyph.
   bool at_row_start_ = false;
   std::size_t window_row_;  // the cursor's, 0 being the window's top row
+  bool scrolled_ = false;
 };

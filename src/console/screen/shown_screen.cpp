@@ -22,8 +22,9 @@ void ShownScreen::note_scrolling(std::size_t rows_shown, std::size_t rows) {
   scrolled_ = scrolled_ || rows_shown > rows;
 }
 
-ShownScreen::LineEnd ShownScreen::line_ended(std::string_view shown, std::size_t width,
-                                             std::size_t rows) {
+ShownScreen::LineEnd ShownScreen::line_ended(std::string_view shown, bool scrolled,
+                                             std::size_t width, std::size_t rows) {
+  scrolled_ = scrolled_ || scrolled;
   memory_.add(shown.data(), shown.size(), rows);
   memory_.add("\n", 1, rows);
   // The prompt's row holds text: its line break is no blank row's.

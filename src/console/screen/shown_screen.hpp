@@ -22,7 +22,8 @@ class ShownScreen {
   std::string write(std::string_view text, std::size_t width, std::size_t rows);
 
   // A line typed at the prompt and ended, as its editor showed it, its line
-  // break echoed: the bytes that lay its row out again where the terminal
+  // break echoed (`scrolled`: its echo scrolled the window on the way, even
+  // where it was erased since): the bytes that lay its row out again where the terminal
   // wrapped it or the room kept for it broke the prompt otherwise.
   // `paint_again`: rows scrolled off the window since it was last painted
   // (rows that a fresh layout may no longer need), or the screen now needs
@@ -33,7 +34,7 @@ class ShownScreen {
     std::string bytes;
     bool paint_again;
   };
-  LineEnd line_ended(std::string_view shown, std::size_t width, std::size_t rows);
+  LineEnd line_ended(std::string_view shown, bool scrolled, std::size_t width, std::size_t rows);
 
   // A new screen: nothing written on it yet.
   void clear();
