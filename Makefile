@@ -140,10 +140,7 @@ screenshots: build
 # Each fuzz target for its share of FUZZ_TIME seconds (clang with libFuzzer,
 # ASan and UBSan), from its kept corpus (tests/fuzz/corpus/TARGET); what it
 # finds new goes to build-fuzz/corpus/TARGET, a failing input beside it.
-# terminal_front runs by hand for now (make fuzz FUZZ_TARGETS=terminal_front):
-# in a window of 10 columns it still finds a screen at rest scrolled by a
-# row where a fresh paint fits; its kept corpus is replayed by the suites.
-FUZZ_TARGETS := game line_editing layout input_reads
+FUZZ_TARGETS := game line_editing terminal_front layout input_reads
 fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
