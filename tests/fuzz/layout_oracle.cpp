@@ -51,7 +51,11 @@ std::string without_blanks(std::string_view text) {
 std::string check_row(std::string_view row, std::size_t width) {
   const std::vector<std::string> laid_out = row_layout::lay_out(row, width);
   if (cells(row) <= width) {
-    if (laid_out.size() != 1 || laid_out[0] != row) return "a row that fits was changed";
+    // Itself; narrower than the game's 80 columns, a title may be centred anew.
+    if (laid_out.size() != 1) return "a row that fits was parted";
+    if (width >= 80 && laid_out[0] != row) return "a row that fits was changed";
+    if (cells(laid_out[0]) > width) return "a row that fits was laid out wider than the window";
+    if (without_blanks(laid_out[0]) != without_blanks(row)) return "the words are not those of the row";
     return {};
   }
   std::string joined;
@@ -157,7 +161,10 @@ std::string check_screen(const std::string& text, const std::vector<std::size_t>
     every_row_fits = every_row_fits && cells(std::string_view(text).substr(start, end - start)) <= width;
     start = end + 1;
   }
-  if (every_row_fits && written_bytes != text) return "a screen whose rows fit was changed";
+  // Narrower than the game's 80 columns, a title that fits is centred anew.
+  if (every_row_fits && width >= 80 && written_bytes != text) {
+    return "a screen whose rows fit was changed";
+  }
   return check_low_window(text, cuts, width, rows, from_start);
 }
 
