@@ -6,4 +6,8 @@ namespace console {
 // colour at all"; the screen is still cleared.
 bool colours_wanted();
 
+// Whether the terminal says it takes 24-bit colour (COLORTERM=truecolor or
+// 24bit, as the emulators that do set it).
+bool direct_colour_said();
+
 }  // namespace console

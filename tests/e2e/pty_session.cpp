@@ -49,6 +49,7 @@ void set_or_unset(const char* name, const std::optional<std::string>& value) {
 [[noreturn]] void exec_game(const PtySession::Options& options) {
   set_or_unset("TERM", options.term);
   set_or_unset("NO_COLOR", options.no_color);
+  set_or_unset("COLORTERM", options.colorterm);
   set_or_unset("TERMINFO", options.terminfo);
   if (options.in_shell) {
     ::setenv("PS1", "$ ", 1);

@@ -39,6 +39,8 @@ class PtySession {
     std::optional<std::string> term = "xterm-256color";
     // NO_COLOR, when set.
     std::optional<std::string> no_color{};
+    // COLORTERM, when set.
+    std::optional<std::string> colorterm{};
     // TERMINFO, the folder terminfo looks in first, when set.
     std::optional<std::string> terminfo{};
     // The terminal's settings changed before the game starts (as by stty).

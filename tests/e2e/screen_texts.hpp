@@ -18,11 +18,11 @@ inline constexpr const char* test_terminal = "xterm-256color";
 
 // Its alternate screen, entered first.
 inline const std::string enter_screen = terminal_entry(test_terminal, "smcup").value();
-// White background, bright blue text.
-inline const std::string game_colours = terminal_entry(test_terminal, "setab", 7).value() +
-                                        terminal_entry(test_terminal, "setaf", 12).value();
-// Its own colours back and the shell's screen, written last.
-inline const std::string leave_screen = terminal_entry(test_terminal, "op").value() +
+// Light grey background, light blue text: the nearest of its 256 colours.
+inline const std::string game_colours = terminal_entry(test_terminal, "setab", 250).value() +
+                                        terminal_entry(test_terminal, "setaf", 21).value();
+// Its own colours and cursor colour back and the shell's screen, written last.
+inline const std::string leave_screen = terminal_entry(test_terminal, "op").value() + "\x1b]112\a" +
                                         terminal_entry(test_terminal, "rmcup").value();
 
 // How many times `part` shows in `text`.

@@ -21,6 +21,7 @@ struct TerminalKind {
   const char* name;
   std::optional<std::string> term;
   std::optional<std::string> no_color;
+  std::optional<std::string> colorterm;
   std::vector<std::string> written;
   std::vector<std::string> not_written;
   bool coloured = true;  // false: no attribute sequence (ESC [ ... m) at all
@@ -35,11 +36,15 @@ const std::string xterm_clear = "\x1b[H\x1b[2J";
 const std::string white_background = "\x1b[47m";
 const std::string bright_blue_text = "\x1b[94m";
 const std::string blue_text = "\x1b[34m";
+const std::string colours_of_256 = "\x1b[48;5;250m\x1b[38;5;21m";
+const std::string colours_direct = "\x1b[48;2;192;192;192m\x1b[38;2;0;0;255m";
+const std::string cursor_colour = "\x1b]12;#0000ff\a";
+const std::string cursor_colour_back = "\x1b]112\a";
 const std::string colours_back = "\x1b[39;49m";
 
 TEST_P(OnTerminal, PlaysWithWhatTheTerminalHasAndLeavesItAsItWas) {
   const TerminalKind& kind = GetParam();
-  PtySession game({.term = kind.term, .no_color = kind.no_color});
+  PtySession game({.term = kind.term, .no_color = kind.no_color, .colorterm = kind.colorterm});
   ASSERT_TRUE(game.wait_for(screen_texts::menu_prompt));
   game.type("i\n");
   ASSERT_TRUE(game.wait_for("Guida al gioco"));
@@ -67,25 +72,38 @@ const std::vector<std::string> plain = {"\x1b", "\r\n\r\n\r\n\t\tGuida al gioco"
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OnTerminal,
     testing::Values(
-        TerminalKind{"Xterm256Colours", "xterm-256color", std::nullopt,
-                     {alternate_screen, white_background + bright_blue_text, xterm_clear,
-                      colours_back + "\x1b[?1049l"},
-                     {blue_text}},
-        TerminalKind{"XtermEightColoursIsBlueOnWhite", "xterm", std::nullopt,
+        TerminalKind{"DirectColourWhereTheTerminalSaysSo", "xterm-256color", std::nullopt, "truecolor",
+                     {alternate_screen, colours_direct, cursor_colour, xterm_clear,
+                      colours_back + cursor_colour_back + "\x1b[?1049l"},
+                     {colours_of_256, white_background}},
+        TerminalKind{"DirectColourSaidAs24bit", "xterm-256color", std::nullopt, "24bit",
+                     {colours_direct}, {colours_of_256}},
+        TerminalKind{"Xterm256ColoursTakesTheNearestOfThem", "xterm-256color", std::nullopt,
+                     std::nullopt,
+                     {alternate_screen, colours_of_256, cursor_colour, xterm_clear,
+                      colours_back + cursor_colour_back + "\x1b[?1049l"},
+                     {white_background, colours_direct}},
+        TerminalKind{"OtherColortermIsNoDirectColour", "xterm-256color", std::nullopt, "yes",
+                     {colours_of_256}, {colours_direct}},
+        TerminalKind{"XtermSixteenColoursIsTheThemes", "xterm-16color", std::nullopt, std::nullopt,
+                     {alternate_screen, white_background + bright_blue_text, xterm_clear},
+                     {blue_text, cursor_colour, cursor_colour_back}},
+        TerminalKind{"XtermEightColoursIsBlueOnWhite", "xterm", std::nullopt, std::nullopt,
                      {alternate_screen, white_background + blue_text, xterm_clear},
-                     {bright_blue_text}},
-        TerminalKind{"Vt100HasClearsButNoColours", "vt100", std::nullopt,
+                     {bright_blue_text, cursor_colour}},
+        TerminalKind{"Vt100HasClearsButNoColours", "vt100", std::nullopt, "truecolor",
                      {"\x1b[H\x1b[J"},
-                     {"\x1b[?1049"}, false},
-        TerminalKind{"DumbGetsNoEscapeAtAll", "dumb", std::nullopt, {plain[1]}, {plain[0]}, false},
-        TerminalKind{"UnsetTermGetsNoEscapeAtAll", std::nullopt, std::nullopt, {plain[1]},
+                     {"\x1b[?1049", "\x1b]"}, false},
+        TerminalKind{"DumbGetsNoEscapeAtAll", "dumb", std::nullopt, "truecolor", {plain[1]},
                      {plain[0]}, false},
-        TerminalKind{"UnknownTermGetsNoEscapeAtAll", "dadi-terminale-sconosciuto", std::nullopt,
+        TerminalKind{"UnsetTermGetsNoEscapeAtAll", std::nullopt, std::nullopt, std::nullopt,
                      {plain[1]}, {plain[0]}, false},
-        TerminalKind{"NoColorKeepsClearsAndScreen", "xterm-256color", "1",
-                     {alternate_screen, xterm_clear}, {}, false},
-        TerminalKind{"EmptyNoColorIsNotSet", "xterm-256color", "",
-                     {white_background + bright_blue_text}, {}}),
+        TerminalKind{"UnknownTermGetsNoEscapeAtAll", "dadi-terminale-sconosciuto", std::nullopt,
+                     std::nullopt, {plain[1]}, {plain[0]}, false},
+        TerminalKind{"NoColorKeepsClearsAndScreen", "xterm-256color", "1", "truecolor",
+                     {alternate_screen, xterm_clear}, {cursor_colour, cursor_colour_back}, false},
+        TerminalKind{"EmptyNoColorIsNotSet", "xterm-256color", "", std::nullopt,
+                     {colours_of_256}, {}}),
     case_name);
 
 }  // namespace

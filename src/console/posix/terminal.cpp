@@ -58,6 +58,7 @@ void enter() {
   write_control(controls.enter_screen);
   if (colours_on) {
     write_control(controls.game_colours);
+    write_control(controls.cursor_colour);
     write_control(controls.clear.empty() ? blank_line : controls.clear);
   }
 }
@@ -158,7 +159,10 @@ bool hung_up() {
 const TerminalControls& output_controls() { return controls; }
 bool lines_come_from_keyboard() { return stdin_is_tty; }
 const termios& user_settings() { return user; }
-void note_game_colours() { colours_on = 1; }
+void note_game_colours() {
+  colours_on = 1;
+  write_control(controls.cursor_colour);
+}
 
 WindowSize window_size() {
   winsize size{};

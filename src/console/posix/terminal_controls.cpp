@@ -9,12 +9,28 @@
 #include <cstring>
 #include <utility>
 
+#include "console/colour_preference.hpp"
+
 namespace {
 
+// "color 79" is the console's light grey (7) and light blue (9), which its
+// classic palette gives as #C0C0C0 and #0000FF: 4.7:1 by WCAG's measure.
+// A palette number is the terminal's theme's to draw as it likes (1.5:1 in
+// some), so the colours themselves go where the terminal takes them: as
+// 24-bit colour, else the nearest of the 256-colour palette (#BCBCBC,
+// #0000FF: 4.5:1), whose entries themes leave alone, else as the sixteen
+// or eight colours of the theme.
+constexpr const char* direct_colours = "\x1b[48;2;192;192;192m\x1b[38;2;0;0;255m";
+constexpr std::size_t grey_of_256 = 250;
+constexpr std::size_t blue_of_256 = 21;
 // The terminfo colour numbers.
 constexpr std::size_t blue = 4;
 constexpr std::size_t white = 7;
 constexpr std::size_t bright = 8;  // added to a colour on terminals with 16 or more
+// The cursor in the text's colour, so that it shows on the game's
+// background (OSC 12), and the terminal's own back (OSC 112).
+constexpr const char* cursor_in_text_colour = "\x1b]12;#0000ff\a";
+constexpr const char* cursor_colour_back = "\x1b]112\a";
 
 // tputs hands its output one byte at a time to a plain function.
 std::string* captured = nullptr;
@@ -77,16 +93,18 @@ std::string with_parameter(const char* format, std::size_t number) {
   return padded(tiparm(format, first, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
-// "color 79": white background, bright blue text; blue where only eight
-// colours exist. Terminals that colour only through the older setf/setb
-// (with other colour numbers) stay uncoloured.
-std::string game_colours() {
+// "color 79": light grey background, light blue text; blue where only
+// eight colours exist. Terminals that colour only through the older
+// setf/setb (with other colour numbers) stay uncoloured.
+std::string game_colours(bool direct) {
   const int colours = tigetnum("colors");
   if (colours < 8) return {};
-  const std::string background = with_parameter(capability("setab"), white);
-  const std::size_t text_colour = colours >= 16 ? blue + bright : blue;
+  const bool many = colours >= 256;
+  const std::string background = with_parameter(capability("setab"), many ? grey_of_256 : white);
+  const std::size_t text_colour = many ? blue_of_256 : colours >= 16 ? blue + bright : blue;
   const std::string text = with_parameter(capability("setaf"), text_colour);
-  return background.empty() || text.empty() ? std::string() : background + text;
+  if (background.empty() || text.empty()) return {};
+  return direct ? direct_colours : background + text;
 }
 
 }  // namespace
@@ -107,11 +125,20 @@ TerminalControls learn_terminal_controls(int fd, bool colours) {
   // With an error pointer, an unknown TERM is an answer, not the end of the program.
   if (setupterm(nullptr, fd, &error) != 0) return {};  // 0 is OK
   TerminalControls controls;
-  if (colours) controls.game_colours = game_colours();
+  if (colours) {
+    const bool direct = console::direct_colour_said() || tigetflag("RGB") > 0;
+    controls.game_colours = game_colours(direct);
+    // Emulators of 256 colours or more take the cursor's colour; older
+    // terminals are not sent what they might show.
+    if (!controls.game_colours.empty() && (direct || tigetnum("colors") >= 256)) {
+      controls.cursor_colour = cursor_in_text_colour;
+    }
+  }
   controls.enter_screen = padded(capability("smcup"));
   // Only the colours the game set go: op puts back the terminal's own pair.
   const std::string original_colours = padded(capability("op"));
   controls.leave_screen = (controls.game_colours.empty() ? std::string() : original_colours) +
+                          (controls.cursor_colour.empty() ? "" : cursor_colour_back) +
                           padded(capability("rmcup"));
   controls.clear = padded(capability("clear"));
   controls.clear_to_end = padded(capability("ed"));

@@ -12,7 +12,8 @@
 struct TerminalControls : CursorMoves {
   std::string enter_screen{};  // smcup: a screen of the game's own
   std::string leave_screen{};  // op (after colours), rmcup: the shell's screen back
-  std::string game_colours{};  // white background; bright blue text, or blue on 8 colours
+  std::string game_colours{};  // light grey background, light blue text, as far as it has colours
+  std::string cursor_colour{};  // the cursor in the text's colour, where the terminal takes it
   std::string clear{};         // clear
   std::string clear_to_end{};  // ed
   std::string up_format{};       // cuu, with the number of rows to fill in
